@@ -3,7 +3,7 @@
 #include "access/tn_vpinullitr.h"
 #include "port/port_file.h"
 #include "util/tn_ostream.h"
-#include "verilog/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogdesign.h"
 
 namespace {
 const size_t kRingCapacity = 16;

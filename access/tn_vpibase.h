@@ -8,9 +8,9 @@
 
 #include "access/tn_vpierrorrecord.h"
 #include "access/tn_vpiuserdatamap.h"
-#include "src/tn_vpiverilogoptions.h"
+#include "options/tn_vpiverilogoptions.h"
 #include "tarn/tn_vpi.h"
-#include "verilog/tn_verilogfilelist.h"
+#include "verilog/lex/tn_verilogfilelist.h"
 
 class Tn_VerilogDesign;
 

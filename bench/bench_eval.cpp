@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "src/tn_verilogoptions.h"
+#include "options/tn_verilogoptions.h"
 #include "tarn/port_msgmandata.h"
-#include "verilog/tn_verilogdesignunit.h"
-#include "verilog/tn_verilogelabcontext.h"
-#include "verilog/tn_verilognodes.h"
-#include "verilog/tn_verilogparser.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilognodes.h"
+#include "verilog/parse/tn_verilogparser.h"
 
 namespace {
 

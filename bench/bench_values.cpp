@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <random>
 
-#include "verilog/tn_verilogvalue.h"
-#include "verilog/tn_verilogvector.h"
+#include "verilog/numeric/tn_verilogvalue.h"
+#include "verilog/numeric/tn_verilogvector.h"
 
 namespace {
 uint64_t g_allocations = 0;

@@ -1,27 +1,27 @@
 # Sources generated at build time into ${CMAKE_BINARY_DIR}/generated (on the
 # include path of every target). Generated code is compiled without -Werror.
 set(TARN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-file(MAKE_DIRECTORY ${TARN_GENERATED_DIR}/verilog)
+file(MAKE_DIRECTORY ${TARN_GENERATED_DIR}/verilog/lex ${TARN_GENERATED_DIR}/verilog/parse)
 set(TARN_GENERATED_FLAGS -Wno-error -Wno-unused-parameter -Wno-unused-function -Wno-sign-compare)
 
-# Token vocabulary: the C++ enumeration includes verilog/tn_verilogtokens.def
+# Token vocabulary: the C++ enumeration includes verilog/lex/tn_verilogtokens.def
 # directly; the ANTLR import vocabulary "Tn_Verilog" is written from it here.
 set(TARN_VOCABULARY ${TARN_GENERATED_DIR}/Tn_VerilogTokenTypes.txt)
 add_custom_command(
   OUTPUT ${TARN_VOCABULARY}
-  COMMAND ${CMAKE_COMMAND} -DMODE=write -DDEF=${CMAKE_SOURCE_DIR}/verilog/tn_verilogtokens.def
+  COMMAND ${CMAKE_COMMAND} -DMODE=write -DDEF=${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogtokens.def
           -DOUT=${TARN_VOCABULARY} -P ${CMAKE_SOURCE_DIR}/cmake/TarnVocabulary.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/verilog/tn_verilogtokens.def ${CMAKE_SOURCE_DIR}/cmake/TarnVocabulary.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogtokens.def ${CMAKE_SOURCE_DIR}/cmake/TarnVocabulary.cmake
   COMMENT "Writing the ANTLR token vocabulary")
 add_custom_target(tarn_vocabulary DEPENDS ${TARN_VOCABULARY})
 add_dependencies(tarn tarn_vocabulary)
 
 # Scanner: flex C++ scanner (engine class Tn_VerilogBaseFlexLexer).
-set(TARN_SCANNER_SOURCE ${TARN_GENERATED_DIR}/verilog/tn_verilogflexlexer_rules.cpp)
+set(TARN_SCANNER_SOURCE ${TARN_GENERATED_DIR}/verilog/lex/tn_verilogflexlexer_rules.cpp)
 add_custom_command(
   OUTPUT ${TARN_SCANNER_SOURCE}
-  COMMAND ${FLEX_EXECUTABLE} -o ${TARN_SCANNER_SOURCE} ${CMAKE_SOURCE_DIR}/verilog/tn_verilogflexlexer.l
-  DEPENDS ${CMAKE_SOURCE_DIR}/verilog/tn_verilogflexlexer.l
+  COMMAND ${FLEX_EXECUTABLE} -o ${TARN_SCANNER_SOURCE} ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogflexlexer.l
+  DEPENDS ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogflexlexer.l
   COMMENT "Generating the Verilog scanner")
 target_sources(tarn PRIVATE ${TARN_SCANNER_SOURCE})
 set_source_files_properties(${TARN_SCANNER_SOURCE} PROPERTIES COMPILE_OPTIONS "${TARN_GENERATED_FLAGS}")
@@ -35,7 +35,8 @@ set_source_files_properties(${TARN_SCANNER_SOURCE} PROPERTIES COMPILE_OPTIONS "$
 function(tarn_antlr_grammar)
   cmake_parse_arguments(G "" "GRAMMAR" "CLASSES" ${ARGN})
   set(grammar ${CMAKE_SOURCE_DIR}/${G_GRAMMAR})
-  set(dir ${TARN_GENERATED_DIR}/verilog)
+  get_filename_component(gdir ${G_GRAMMAR} DIRECTORY)
+  set(dir ${TARN_GENERATED_DIR}/${gdir})
   set(outputs)
   set(sources)
   foreach(class IN LISTS G_CLASSES)
@@ -56,4 +57,4 @@ function(tarn_antlr_grammar)
 endfunction()
 
 # The grammars (tarn_antlr_grammar calls) go here.
-tarn_antlr_grammar(GRAMMAR verilog/tn_veriloggrammar.g CLASSES Tn_VerilogGrammar)
+tarn_antlr_grammar(GRAMMAR verilog/parse/tn_veriloggrammar.g CLASSES Tn_VerilogGrammar)

@@ -56,7 +56,7 @@ endfunction()
 if(MODE STREQUAL "write")
   tarn_read_lines("${DEF}" lines)
   list(FILTER lines INCLUDE REGEX "^TN_TOKEN\\(")
-  set(text "// Generated from verilog/tn_verilogtokens.def; do not edit.\nTn_Verilog    // output token vocab name\n")
+  set(text "// Generated from verilog/lex/tn_verilogtokens.def; do not edit.\nTn_Verilog    // output token vocab name\n")
   set(type 4)
   foreach(line IN LISTS lines)
     if(NOT line MATCHES "^TN_TOKEN\\(([A-Z0-9_]+), *\"([^\"\\\\]*)\", *([A-Z0-9_]+)\\)$")
@@ -87,14 +87,14 @@ elseif(MODE STREQUAL "check")
       list(REMOVE_ITEM extra ${expected})
       tarn_decode("${extra}" extra)
       message(FATAL_ERROR "${class}: the grammar's token vocabulary differs from "
-        "verilog/tn_verilogtokens.def (tokens the scanner does not know: ${extra}). "
+        "verilog/lex/tn_verilogtokens.def (tokens the scanner does not know: ${extra}). "
         "Add them to the token list or use the listed names and literals.")
     endif()
     file(WRITE "${DIR}/${class}TokenTypes.hpp"
       "// Generated: ${class} uses the scanner's token types (checked at build time).\n"
       "#ifndef INC_${class}TokenTypes_hpp_\n#define INC_${class}TokenTypes_hpp_\n"
       "#ifndef CUSTOM_API\n#define CUSTOM_API\n#endif\n"
-      "#include \"verilog/tn_verilogtokentypes.h\"\n"
+      "#include \"verilog/lex/tn_verilogtokentypes.h\"\n"
       "typedef Tn_VerilogTokenTypes ${class}TokenTypes;\n#endif\n")
   endforeach()
 else()

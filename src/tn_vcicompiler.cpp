@@ -2,7 +2,7 @@
 
 #include "access/tn_vpibase.h"
 #include "src/tn_vcirun.h"
-#include "verilog/tn_verilogcompiler.h"
+#include "verilog/driver/tn_verilogcompiler.h"
 
 Tn_VpiPtr Tn_VciCompiler::run(Operation op, const ArgList& args) {
     static int (Tn_VerilogCompiler::*const flows[])(const Tn_StringList&) = {

@@ -3,7 +3,7 @@
 #include "access/tn_vpibase.h"
 #include "src/tn_vcirun.h"
 #include "util/tn_message.h"
-#include "verilog/tn_verilogdatacompiler.h"
+#include "verilog/driver/tn_verilogdatacompiler.h"
 
 Tn_VpiPtr Tn_VciDataCompiler::run(Operation op, const ArgList& args) {
     switch (op) {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "src/tn_verilogoptions.h"
+#include "options/tn_verilogoptions.h"
 #include "tarn/tn_vpi.h"
-#include "verilog/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogdesign.h"
 
 template <class Root, class Driver>
 Tn_VpiPtr Tn_VciRunDriver(int (Driver::*flow)(const Tn_StringList&), const Tn_StringList& args) {

@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "src/tn_verilogoptions.h"
+#include "options/tn_verilogoptions.h"
 #include "util/tn_message.h"
 #include "tools/tarn_commands.h"
-#include "verilog/tn_verilogdesignunit.h"
-#include "verilog/tn_verilogdirectivestate.h"
-#include "verilog/tn_verilogelabcontext.h"
-#include "verilog/tn_verilognodes.h"
-#include "verilog/tn_verilogparser.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilognodes.h"
+#include "verilog/parse/tn_verilogparser.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tools/tarn_commands.h"
-#include "verilog/tn_verilogcompiler.h"
-#include "verilog/tn_veriloglexer.h"
+#include "verilog/driver/tn_verilogcompiler.h"
+#include "verilog/lex/tn_veriloglexer.h"
 
 int tarnTokens(const TarnArgs& args) {
     TarnArgs verilogArgs = args;

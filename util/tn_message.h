@@ -9,7 +9,7 @@
 #define TN_REVISION "$Revision: 0.1 $"
 
 // TN_MSG().issueError("...\n", ...): __FILE__ is build-tree relative
-// ("src/tn_optionstream.cpp"); the message layer drops the extension.
+// ("options/tn_optionstream.cpp"); the message layer drops the extension.
 #define TN_MSG() Port_MsgManData::createObject(TN_FACILITY, __FILE__, __LINE__, TN_REVISION)
 
 #endif

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "verilog/tn_verilogfields.h"
-#include "verilog/tn_verilogparser.h"
+#include "verilog/model/tn_verilogfields.h"
+#include "verilog/parse/tn_verilogparser.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "src/tn_verilogoptions.h"
-#include "verilog/tn_verilogdesignunit.h"
-#include "verilog/tn_verilogelabcontext.h"
-#include "verilog/tn_verilognodes.h"
+#include "options/tn_verilogoptions.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilognodes.h"
 
 class DesignBuilder {
 public:

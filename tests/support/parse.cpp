@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include "util/tn_ostream.h"
-#include "verilog/tn_verilogcompiler.h"
-#include "verilog/tn_verilogdirectivestate.h"
-#include "verilog/tn_veriloglexer.h"
-#include "verilog/tn_verilogparser.h"
-#include "verilog/tn_verilogtokenstreamfilter.h"
+#include "verilog/driver/tn_verilogcompiler.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_veriloglexer.h"
+#include "verilog/parse/tn_verilogparser.h"
+#include "verilog/lex/tn_verilogtokenstreamfilter.h"
 
 Tn_VerilogDesignUnit* ParseResult::unit(const std::string& name) const {
     return static_cast<Tn_VerilogDesignUnit*>(work->find(Port_String(name.c_str())));

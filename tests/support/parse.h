@@ -13,8 +13,8 @@
 #include "library/tn_transientlibrary.h"
 #include "tests/support/capturesink.h"
 #include "tests/support/testfiles.h"
-#include "verilog/tn_verilogdesignunit.h"
-#include "verilog/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/model/tn_verilognodes.h"
 
 struct ParseResult {
     std::unique_ptr<Tn_TransientLibraryManager> libraries;

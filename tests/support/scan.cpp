@@ -1,9 +1,9 @@
 #include "tests/support/scan.h"
 
-#include "verilog/tn_verilogcompiler.h"
-#include "verilog/tn_verilogdirectivestate.h"
-#include "verilog/tn_veriloglexer.h"
-#include "verilog/tn_verilogtokentypes.h"
+#include "verilog/driver/tn_verilogcompiler.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_veriloglexer.h"
+#include "verilog/lex/tn_verilogtokentypes.h"
 
 std::string ScanResult::text() const {
     std::string s;

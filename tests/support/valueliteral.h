@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "verilog/tn_verilogvector.h"
+#include "verilog/numeric/tn_verilogvector.h"
 
 inline Tn_VerilogVector vec(const std::string& literal) {
     std::string text = literal;

@@ -1,0 +1,3 @@
+#include "verilog/lex/tn_verilogflexexception.h"
+
+Tn_VerilogFlexException::~Tn_VerilogFlexException() throw() {}

@@ -1,3 +1,0 @@
-#include "verilog/tn_verilogflexexception.h"
-
-Tn_VerilogFlexException::~Tn_VerilogFlexException() throw() {}
