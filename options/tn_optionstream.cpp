@@ -43,7 +43,7 @@ void Tn_OptionStream::tokenizeLine(const std::string& line, std::deque<Port_Stri
 
 void Tn_OptionStream::pushOptionFile(const Port_String& name) {
     if (std::find(files_.begin(), files_.end(), name) != files_.end()) {
-        TN_MSG().issueError("Recursive specification of -f option file '%s'\n", name.c_str());
+        TN_ISSUE(OptionFileRecursive, name.c_str());
         return;
     }
     saved_.push_back(std::move(current_));
@@ -52,7 +52,7 @@ void Tn_OptionStream::pushOptionFile(const Port_String& name) {
 
     Port::Stream* s = Port::File::open(name.c_str(), Port::File::READ, Port::File::TEXT);
     if (!s) {
-        TN_MSG().issueError("Could not open -f option file '%s'\n", name.c_str());
+        TN_ISSUE(OptionFileUnreadable, name.c_str());
         return;
     }
     std::string text;

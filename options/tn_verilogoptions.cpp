@@ -58,7 +58,7 @@ public:
         else if (Port::File::isfile(tok.c_str()))
             r_.sourceFiles.push_back(tok);
         else
-            TN_MSG().issueError("Source file %s does not exist\n", tok.c_str());
+            TN_ISSUE(SourceFileMissing, tok.c_str());
     }
 
 private:
@@ -74,7 +74,7 @@ private:
                 if (Port::File::isdir(piece.c_str()))
                     r_.includeDirectories.push_back(piece);
                 else
-                    TN_MSG().issueWarning("Include directory %s does not exist\n", piece.c_str());
+                    TN_ISSUE(IncludeDirMissing, piece.c_str());
             }
         } else if (key == "libext") {
             while (arg.NextToken("+", pos, piece, Port::PARSE_VERBATIM)) r_.libraryExtensions.push_back(piece);
@@ -125,7 +125,7 @@ private:
         };
         for (const Option& o : table)
             if (opt == o.name) return (this->*o.handler)(opt);
-        TN_MSG().issueError("Unrecognized option '%s'\n", opt.c_str());
+        TN_ISSUE(UnrecognizedOption, opt.c_str());
     }
 
     Port_String value() { return ts_.nextToken(); }
@@ -135,7 +135,7 @@ private:
     void top(const Port_String&) {
         Port_String unit = value();
         if (std::find(r_.topUnits.begin(), r_.topUnits.end(), unit) != r_.topUnits.end())
-            TN_MSG().issueError("Top level design unit %s specified more than once\n", unit.c_str());
+            TN_ISSUE(TopUnitRepeated, unit.c_str());
         else
             r_.topUnits.push_back(unit);
     }
@@ -148,14 +148,14 @@ private:
         if (Port::File::isdir(dir.c_str()))
             r_.librarySearchList.push_back("dir:" + dir);
         else
-            TN_MSG().issueWarning("Library directory %s does not exist\n", dir.c_str());
+            TN_ISSUE(LibraryDirMissing, dir.c_str());
     }
     void libraryFile(const Port_String&) {
         Port_String file = value();
         if (Port::File::isfile(file.c_str()))
             r_.librarySearchList.push_back("file:" + file);
         else
-            TN_MSG().issueWarning("Library file %s does not exist\n", file.c_str());
+            TN_ISSUE(LibraryFileMissing, file.c_str());
     }
     void verilog2001(const Port_String&) {
         static const boost::regex yes("[Yy]([Ee]([Ss])?)?");
@@ -222,9 +222,8 @@ Port_String Tn_VerilogOptions::plusArgValue(const Port_String& prefix) const {
 }
 
 void Tn_VerilogOptions::printUsage() const {
-    const Port_MsgManData msg = TN_MSG();
-    msg.issueStatus("\n");
-    msg.issueStatus("Usage: %s [-?|h|help]\n", r_->programName.c_str());
-    for (const char* line : kUsageLines) msg.issueStatus("          %s\n", line);
-    msg.issueStatus("\n");
+    TN_ISSUE(StatusBlank);
+    TN_ISSUE(UsageHeader, r_->programName.c_str());
+    for (const char* line : kUsageLines) TN_ISSUE(UsageLine, line);
+    TN_ISSUE(StatusBlank);
 }

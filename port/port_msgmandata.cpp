@@ -38,11 +38,17 @@ Port_String sourceName(const char* file) {
 
 Port_MsgSink::~Port_MsgSink() {}
 
-Port_MsgManData::Port_MsgManData(const char* facility, const char* file, int line, const char* revision)
-    : facility_(facility ? facility : ""), file_(sourceName(file ? file : "")), line_(line), revision_(revision ? revision : "") {}
+Port_MsgManData::Port_MsgManData(const char* facility, const char* file, int line, const char* revision,
+                                 const char* identifier)
+    : facility_(facility ? facility : ""),
+      file_(sourceName(file ? file : "")),
+      line_(line),
+      revision_(revision ? revision : ""),
+      identifier_(identifier ? identifier : "") {}
 
-Port_MsgManData Port_MsgManData::createObject(const char* facility, const char* file, int line, const char* revision) {
-    return Port_MsgManData(facility, file, line, revision);
+Port_MsgManData Port_MsgManData::createObject(const char* facility, const char* file, int line, const char* revision,
+                                              const char* identifier) {
+    return Port_MsgManData(facility, file, line, revision, identifier);
 }
 
 void Port_MsgManData::issueV(Port_MsgLevel level, const char* fmt, va_list ap) const {
@@ -50,7 +56,7 @@ void Port_MsgManData::issueV(Port_MsgLevel level, const char* fmt, va_list ap) c
     text.FormatV(fmt, ap);
     if (level == PORT_MSG_ERROR || level == PORT_MSG_INTERNAL) ++g_errors;
     if (level == PORT_MSG_WARNING) ++g_warnings;
-    const Port_MsgRecord rec = {level, facility_, file_.c_str(), line_, revision_, text.c_str()};
+    const Port_MsgRecord rec = {level, facility_, file_.c_str(), line_, revision_, text.c_str(), identifier_};
     if (g_sink)
         g_sink->receive(rec);
     else

@@ -8,8 +8,8 @@
 Tn_VpiPtr Tn_VciDataCompiler::run(Operation op, const ArgList& args) {
     switch (op) {
     case COMPILE: return Tn_VciRunDriver<Tn_VpiDataDesign>(&Tn_VerilogDataCompiler::compile, args);
-    case PARSE: TN_MSG().issueError("Method parse() is not implemented\n"); break;
-    case ELABORATE: TN_MSG().issueError("Method elaborate() is not implemented\n"); break;
+    case PARSE: TN_ISSUE(DataParseNotImplemented); break;
+    case ELABORATE: TN_ISSUE(DataElaborateNotImplemented); break;
     }
     return Tn_VpiPtr();
 }

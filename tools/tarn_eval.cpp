@@ -45,7 +45,7 @@ int tarnEval(const TarnArgs& args) {
         try {
             e = Tn_VerilogParser::parseExpression(text, unit.factory(), o, &directives);
         } catch (const Tn_VerilogExpressionSyntaxError& x) {
-            TN_MSG().issueError("Syntax error in expression '%s': %s\n", text.c_str(), x.message().c_str());
+            TN_ISSUE(EvalSyntaxError, text.c_str(), x.message().c_str());
         }
         const bool ok = e && !e->typeAs(ctx, Tn_Verilog::Value)->isError();
         std::printf("%s\n", Tn_VerilogValue::evalText(ok ? e->value() : Tn_VerilogValuePtr()).c_str());

@@ -18,6 +18,7 @@ struct Port_MsgRecord {
     int line;              // issuing source line
     const char* revision;
     const char* text;
+    const char* identifier;  // the message's identifier in the issuer's table ("" when none)
 };
 
 class Port_MsgSink {
@@ -30,7 +31,8 @@ public:
 // issue operation formats and delivers one message of its level.
 class Port_MsgManData {
 public:
-    static Port_MsgManData createObject(const char* facility, const char* file, int line, const char* revision);
+    static Port_MsgManData createObject(const char* facility, const char* file, int line, const char* revision,
+                                        const char* identifier = nullptr);
 
     void issueError(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
     void issueWarning(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
@@ -43,11 +45,12 @@ public:
     static Port_MsgSink* setSink(Port_MsgSink* sink);
 
 private:
-    Port_MsgManData(const char* facility, const char* file, int line, const char* revision);
+    Port_MsgManData(const char* facility, const char* file, int line, const char* revision, const char* identifier);
     const char* facility_;
     Port_String file_;
     int line_;
     const char* revision_;
+    const char* identifier_;
 };
 
 // Process-wide counts of issued errors and warnings. Internal errors count as

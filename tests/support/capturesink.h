@@ -7,6 +7,10 @@
 
 #include "tarn/port_msgmandata.h"
 
+// A message of the port layer itself, outside the message table (tests of the
+// message machinery only).
+#define TEST_MSG() Port_MsgManData::createObject("ZORIveravaro", __FILE__, __LINE__, "$Revision: 0.1 $")
+
 class CaptureSink : public Port_MsgSink {
 public:
     struct Message {
@@ -15,6 +19,7 @@ public:
         std::string file;
         int line;
         std::string text;
+        std::string identifier;
     };
 
     CaptureSink() : previous_(Port_MsgManData::setSink(this)) {}
@@ -23,7 +28,7 @@ public:
     CaptureSink& operator=(const CaptureSink&) = delete;
 
     void receive(const Port_MsgRecord& m) override {
-        messages.push_back(Message{m.level, m.facility, m.file, m.line, m.text});
+        messages.push_back(Message{m.level, m.facility, m.file, m.line, m.text, m.identifier ? m.identifier : ""});
     }
 
     // Texts of the messages of one level, in order.
@@ -37,6 +42,12 @@ public:
     std::vector<std::string> warnings() const { return texts(PORT_MSG_WARNING); }
     std::vector<std::string> statuses() const { return texts(PORT_MSG_STATUS); }
     size_t count(Port_MsgLevel level) const { return texts(level).size(); }
+    // Identifiers of every message, in order.
+    std::vector<std::string> identifiers() const {
+        std::vector<std::string> r;
+        for (const Message& m : messages) r.push_back(m.identifier);
+        return r;
+    }
     void clear() { messages.clear(); }
 
     std::vector<Message> messages;

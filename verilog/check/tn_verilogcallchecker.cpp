@@ -4,36 +4,26 @@
 #include "verilog/model/tn_verilognodes.h"
 
 const Tn_VerilogCallChecker::Messages Tn_VerilogCallChecker::kSystemFunction = {
-    "%sToo many parameters passed to system function '%s'\n",
-    "%sToo few parameters passed to system function '%s'\n",
-    "%sArgument %d (%s) passed to system function '%s' is illegal\n",
-    "%sArgument %d passed to system function '%s' is illegal\n",
-    "%sArgument %d of system function '%s' has no direction\n",
-};
-
+    Tn_Msg::SystemFunctionTooMany, Tn_Msg::SystemFunctionTooFew, Tn_Msg::SystemFunctionArgumentDirected, Tn_Msg::SystemFunctionArgument, Tn_Msg::SystemFunctionNoDirection};
 const Tn_VerilogCallChecker::Messages Tn_VerilogCallChecker::kUserFunction = {
-    "%sToo many parameters passed to function '%s'\n",
-    "%sToo few parameters passed to function '%s'\n",
-    "%sIllegal argument passed to port %d (%s) of function '%s'\n",
-    "%sIllegal argument passed to port %d of function '%s'\n",
-    "%sPort %d of function '%s' has no direction\n",
-};
-
+    Tn_Msg::FunctionTooMany, Tn_Msg::FunctionTooFew, Tn_Msg::FunctionArgumentDirected, Tn_Msg::FunctionArgument, Tn_Msg::FunctionNoDirection};
 const Tn_VerilogCallChecker::Messages Tn_VerilogCallChecker::kSystemTask = {
-    "%sToo many parameters passed to system task '%s'\n",
-    "%sToo few parameters passed to system task '%s'\n",
-    "%sArgument %d (%s) passed to system task '%s' is illegal\n",
-    "%sArgument %d passed to system task '%s' is illegal\n",
-    "%sArgument %d of system task '%s' has no direction\n",
-};
-
+    Tn_Msg::SystemTaskTooMany, Tn_Msg::SystemTaskTooFew, Tn_Msg::SystemTaskArgumentDirected, Tn_Msg::SystemTaskArgument, Tn_Msg::SystemTaskNoDirection};
 const Tn_VerilogCallChecker::Messages Tn_VerilogCallChecker::kUserTask = {
-    "%sToo many parameters passed to task '%s'\n",
-    "%sToo few parameters passed to task '%s'\n",
-    "%sIllegal argument passed to port %d (%s) of task '%s'\n",
-    "%sIllegal argument passed to port %d of task '%s'\n",
-    "%sPort %d of task '%s' has no direction\n",
-};
+    Tn_Msg::TaskTooMany, Tn_Msg::TaskTooFew, Tn_Msg::TaskArgumentDirected, Tn_Msg::TaskArgument, Tn_Msg::TaskNoDirection};
+
+// Every kind's messages take the arguments of the system function's.
+static_assert(Tn_Msg::sameArguments(Tn_Msg::FunctionTooMany, Tn_Msg::SystemFunctionTooMany) &&
+                  Tn_Msg::sameArguments(Tn_Msg::TaskTooFew, Tn_Msg::SystemFunctionTooMany) &&
+                  Tn_Msg::sameArguments(Tn_Msg::SystemTaskTooFew, Tn_Msg::SystemFunctionTooMany) &&
+                  Tn_Msg::sameArguments(Tn_Msg::FunctionArgumentDirected, Tn_Msg::SystemFunctionArgumentDirected) &&
+                  Tn_Msg::sameArguments(Tn_Msg::TaskArgumentDirected, Tn_Msg::SystemFunctionArgumentDirected) &&
+                  Tn_Msg::sameArguments(Tn_Msg::SystemTaskArgumentDirected, Tn_Msg::SystemFunctionArgumentDirected) &&
+                  Tn_Msg::sameArguments(Tn_Msg::FunctionArgument, Tn_Msg::SystemFunctionArgument) &&
+                  Tn_Msg::sameArguments(Tn_Msg::TaskNoDirection, Tn_Msg::SystemFunctionArgument) &&
+                  Tn_Msg::sameArguments(Tn_Msg::SystemTaskNoDirection, Tn_Msg::SystemFunctionArgument) &&
+                  Tn_Msg::sameArguments(Tn_Msg::FunctionNoDirection, Tn_Msg::SystemFunctionArgument),
+              "call messages agree across callee kinds");
 
 bool Tn_VerilogCallChecker::check(const Tn_VerilogNode& call, const Port_String& name,
                                   const std::vector<Tn_VerilogExpression*>& arguments, const Tn_VerilogType& callee) {
@@ -49,13 +39,13 @@ bool Tn_VerilogCallChecker::check(const Tn_VerilogNode& call, const Port_String&
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Tn_VerilogType* param = i < fixed ? params[i].get() : tail;
         if (!param) {
-            TN_MSG().issueError(messages_.tooMany, call.locationText().c_str(), name.c_str());
+            TN_ISSUE_ONE_OF(messages_.tooMany, SystemFunctionTooMany, call.locationText().c_str(), name.c_str());
             return false;
         }
         if (!checkArgument(call, name, arguments[i], *param, static_cast<int>(i + 1))) ok = false;
     }
     if (arguments.size() < required) {
-        TN_MSG().issueError(messages_.tooFew, call.locationText().c_str(), name.c_str());
+        TN_ISSUE_ONE_OF(messages_.tooFew, SystemFunctionTooMany, call.locationText().c_str(), name.c_str());
         return false;
     }
     return ok;
@@ -67,14 +57,14 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
     if (param.direction() == Tn_VerilogType::NoDirection) {
         // An ellipses without a direction takes any value or declared object.
         if (!param.isEllipses()) {
-            TN_MSG().issueError(messages_.noDirection, call.locationText().c_str(), number, name.c_str());
+            TN_ISSUE_ONE_OF(messages_.noDirection, SystemFunctionArgument, call.locationText().c_str(), number, name.c_str());
             return false;
         }
         if (empty) return true;
         Tn_VerilogTypePtr t = argument->typeAs(ctx_, Tn_Verilog::Value);
         if (t->isError()) return false;
         if (!t->isValueType() && !argument->object()) {
-            TN_MSG().issueError(messages_.illegal, call.locationText().c_str(), number, name.c_str());
+            TN_ISSUE_ONE_OF(messages_.illegal, SystemFunctionArgument, call.locationText().c_str(), number, name.c_str());
             return false;
         }
         return true;
@@ -82,14 +72,16 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
     const char* direction = param.directionText();
     if (empty) {
         if (param.isOptional() || param.acceptsAny()) return true;
-        TN_MSG().issueError(messages_.illegalDirected, call.locationText().c_str(), number, direction, name.c_str());
+        TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+                    name.c_str());
         return false;
     }
     if (param.isInput()) {
         Tn_VerilogTypePtr t = argument->typeAs(ctx_, Tn_Verilog::Value);
         if (t->isError()) return false;
         if (param.acceptsAny() || param.matches(*t)) return true;
-        TN_MSG().issueError(messages_.illegalDirected, call.locationText().c_str(), number, direction, name.c_str());
+        TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+                    name.c_str());
         return false;
     }
     // Outputs and inouts receive a value: a variable, or for a parameter that
@@ -103,6 +95,7 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
         if (t->isError()) return false;
         if (argument->isVarLValue() && param.matches(*t)) return true;
     }
-    TN_MSG().issueError(messages_.illegalDirected, call.locationText().c_str(), number, direction, name.c_str());
+    TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+                    name.c_str());
     return false;
 }

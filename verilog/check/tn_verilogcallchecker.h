@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarn/port_stringbase.h"
+#include "util/tn_message.h"
 #include "verilog/model/tn_verilogtype.h"
 
 class Tn_VerilogElabContext;
@@ -16,15 +17,15 @@ class Tn_VerilogNode;
 
 class Tn_VerilogCallChecker {
 public:
-    // The texts of one kind of callee. Each begins with the location and ends
-    // with a newline; counts take (location, name), argument messages
-    // (location, argument number from 1, [direction word,] name).
+    // The messages of one kind of callee: counts take (location, name),
+    // argument messages (location, argument number from 1, [direction word,]
+    // name).
     struct Messages {
-        const char* tooMany;
-        const char* tooFew;
-        const char* illegalDirected;  // "... %d (%s) ..."
-        const char* illegal;          // without a direction
-        const char* noDirection;
+        Tn_Msg::Id tooMany;
+        Tn_Msg::Id tooFew;
+        Tn_Msg::Id illegalDirected;  // "... %d (%s) ..."
+        Tn_Msg::Id illegal;          // without a direction
+        Tn_Msg::Id noDirection;
     };
     static const Messages kSystemFunction;
     static const Messages kUserFunction;

@@ -23,7 +23,7 @@ bool isEmptyReplication(const Tn_VerilogExpression* e) {
 // Checks each operand for a use; they must be integral. False after a message
 // (message names the operator) or when an operand reported.
 bool checkOperands(Tn_VerilogElabContext& ctx, const Tn_NodeList<Tn_VerilogExpression>& operands, ValueType use,
-                   const Tn_VerilogNode& op, const char* message) {
+                   const Tn_VerilogNode& op, Tn_Msg::Id message) {
     bool failed = false, illegal = operands.empty();
     for (Tn_VerilogExpression* e : operands) {
         Tn_VerilogTypePtr t = Tn_VerilogExpression::typeOf(e, ctx, use);
@@ -32,7 +32,7 @@ bool checkOperands(Tn_VerilogElabContext& ctx, const Tn_NodeList<Tn_VerilogExpre
     }
     if (failed) return false;
     if (illegal) {
-        TN_MSG().issueError(message, op.locationText().c_str());
+        TN_ISSUE_ONE_OF(message, IllegalConcatOperand, op.locationText().c_str());
         return false;
     }
     return true;
@@ -71,7 +71,7 @@ bool allLValues(const Tn_NodeList<Tn_VerilogExpression>& operands, bool (Tn_Veri
 
 Tn_VerilogTypePtr Tn_VerilogConcatOp::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
-    if (!checkOperands(ctx, Operand, use, *this, "%sIllegal operand(s) of concatenation operator\n"))
+    if (!checkOperands(ctx, Operand, use, *this, Tn_Msg::IllegalConcatOperand))
         return Tn_VerilogType::createError();
     return Tn_VerilogType::createScalar(false);
 }
@@ -111,25 +111,24 @@ Tn_VerilogTypePtr Tn_VerilogMultipleConcatOp::typeAs(Tn_VerilogElabContext& ctx,
     if (t->isError()) {
         failed = true;
     } else if (!t->isIntegral()) {
-        TN_MSG().issueError("%sIllegal count operand of multiple concatenation operator\n", locationText().c_str());
+        TN_ISSUE(IllegalReplicationCount, locationText().c_str());
         failed = true;
     } else if (!Count->isConstant()) {
-        TN_MSG().issueError("%sRepetition multiplier of multiple concatenation operator should be constant\n",
-                            locationText().c_str());
+        TN_ISSUE(ReplicationCountNotConstant, locationText().c_str());
         failed = true;
     } else {
         Tn_VerilogValuePtr v = Count->evaluate(Tn_VerilogEvalContext::quiet());
-        const char* problem = nullptr;
-        if (v->isNull()) problem = "could not be evaluated";
-        else if (v->hasUnknown()) problem = "is undefined";
-        else if (v->isSigned() && v->toVector().isNegative()) problem = "is negative";
-        if (problem) {
-            TN_MSG().issueError("%sCount operand of multiple concatenation operator %s\n", locationText().c_str(), problem);
+        Tn_Msg::Id problem = Tn_Msg::kCount;
+        if (v->isNull()) problem = Tn_Msg::ReplicationCountNotEvaluated;
+        else if (v->hasUnknown()) problem = Tn_Msg::ReplicationCountUndefined;
+        else if (v->isSigned() && v->toVector().isNegative()) problem = Tn_Msg::ReplicationCountNegative;
+        if (problem != Tn_Msg::kCount) {
+            TN_ISSUE_ONE_OF(problem, ReplicationCountUndefined, locationText().c_str());
             failed = true;
         }
     }
     // Replications are values only: their operands are checked as such.
-    if (!checkOperands(ctx, Operand, Value, *this, "%sIllegal operand(s) of multiple concatenation operator\n"))
+    if (!checkOperands(ctx, Operand, Value, *this, Tn_Msg::IllegalReplicationOperand))
         failed = true;
     return failed ? Tn_VerilogType::createError() : Tn_VerilogType::createScalar(false);
 }

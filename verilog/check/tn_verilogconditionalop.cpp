@@ -11,14 +11,14 @@ Tn_VerilogTypePtr Tn_VerilogConditionalOp::typeAs(Tn_VerilogElabContext& ctx, Va
     if (c->isError()) {
         failed = true;
     } else if (!c->isValueType()) {
-        TN_MSG().issueError("%sIllegal condition operand of conditional operator '?:'\n", locationText().c_str());
+        TN_ISSUE(IllegalConditionOperand, locationText().c_str());
         failed = true;
     }
     Tn_VerilogTypePtr t = typeOf(TrueOperand, ctx);
     Tn_VerilogTypePtr f = typeOf(FalseOperand, ctx);
     if (t->isError() || f->isError()) return Tn_VerilogType::createError();
     if (!t->isValueType() || !f->isValueType()) {
-        TN_MSG().issueError("%sIllegal operand of conditional operator '?:'\n", locationText().c_str());
+        TN_ISSUE(IllegalConditionalOperand, locationText().c_str());
         return Tn_VerilogType::createError();
     }
     if (failed) return Tn_VerilogType::createError();

@@ -86,11 +86,11 @@ Tn_VerilogTypePtr Tn_VerilogScalarVar::check(Tn_VerilogElabContext& ctx) {
     if (t->isError()) return t;
     const bool moduleItem = Parent && (Parent->isA(Module) || Parent->isA(Generate));
     if (!isVariable() || !moduleItem) {
-        TN_MSG().issueError("%sIllegal variable initialization.\n", locationText().c_str());
+        TN_ISSUE(IllegalVariableInitialization, locationText().c_str());
         return Tn_VerilogType::createError();
     }
     if (!InitExpr->isConstant()) {
-        TN_MSG().issueError("%sInitialization value must be constant\n", InitExpr->locationText().c_str());
+        TN_ISSUE(InitializationNotConstant, InitExpr->locationText().c_str());
         return Tn_VerilogType::createError();
     }
     return ok ? Tn_VerilogType::createVoid() : Tn_VerilogType::createError();

@@ -9,7 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "verilog/model/tn_verilogenums.h"
+
 class Tn_DesignUnitLocator;
+class Tn_VerilogOperand;
 class Tn_VerilogGenVar;
 class Tn_VerilogLibraryUnit;
 class Tn_VerilogNode;
@@ -68,5 +71,9 @@ private:
     std::vector<Tn_VerilogGenVar*> genvars_;
     std::unordered_set<const Tn_VerilogNode*> checked_;
 };
+
+// Whether an expression may be used as use asks (an lvalue of some kind);
+// false after a message.
+bool checkLValueUse(const Tn_VerilogOperand& e, Tn_Verilog::ValueType use);
 
 #endif

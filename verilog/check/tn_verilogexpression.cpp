@@ -5,6 +5,29 @@
 #include "verilog/model/tn_veriloglibraryunit.h"
 #include "verilog/model/tn_verilognodes.h"
 
+bool checkLValueUse(const Tn_VerilogOperand& e, Tn_Verilog::ValueType use) {
+    Tn_Msg::Id problem = Tn_Msg::kCount;
+    switch (use) {
+    case Tn_Verilog::LValue:
+    case Tn_Verilog::PortLValue:
+        if (!e.isLValue()) problem = Tn_Msg::NotLValue;
+        break;
+    case Tn_Verilog::NetLValue:
+        if (!e.isNetLValue()) problem = Tn_Msg::NotNetLValue;
+        break;
+    case Tn_Verilog::VarLValue:
+        if (!e.isVarLValue()) problem = Tn_Msg::NotVarLValue;
+        break;
+    default: break;
+    }
+    static_assert(Tn_Msg::sameArguments(Tn_Msg::NotNetLValue, Tn_Msg::NotLValue) &&
+                      Tn_Msg::sameArguments(Tn_Msg::NotVarLValue, Tn_Msg::NotLValue),
+                  "lvalue messages agree");
+    if (problem == Tn_Msg::kCount) return true;
+    TN_ISSUE_ONE_OF(problem, NotLValue, e.locationText().c_str(), e.describe().c_str());
+    return false;
+}
+
 // ------------------------------------------------------------ attributed nodes
 
 bool Tn_VerilogAttributedNode::checkAttributes(Tn_VerilogElabContext& ctx) {
@@ -27,7 +50,7 @@ Tn_VerilogTypePtr Tn_VerilogAttribute::check(Tn_VerilogElabContext& ctx) {
     Tn_VerilogTypePtr t = Expr->typeAs(ctx, Tn_Verilog::Value);
     if (t->isError()) return t;
     if (!Expr->isConstant()) {
-        TN_MSG().issueError("%sAttribute value must be constant\n", Expr->locationText().c_str());
+        TN_ISSUE(AttributeNotConstant, Expr->locationText().c_str());
         return Tn_VerilogType::createError();
     }
     return Tn_VerilogType::createVoid();

@@ -56,9 +56,9 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
     const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, ctx.verilog2001());
     if (!entry) {
         if (Tn_VerilogSysTf::task(Name, ctx.verilog2001()))
-            TN_MSG().issueError("%sCall to system function '%s' is unsupported\n", locationText().c_str(), Name.c_str());
+            TN_ISSUE(SystemFunctionUnsupported, locationText().c_str(), Name.c_str());
         else
-            TN_MSG().issueError("%sIllegal call to unknown system function '%s'\n", locationText().c_str(), Name.c_str());
+            TN_ISSUE(UnknownSystemFunction, locationText().c_str(), Name.c_str());
         return Tn_VerilogType::createError();
     }
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kSystemFunction);
@@ -68,9 +68,10 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
 
 Tn_VerilogExpression* Tn_VerilogSystemFunctionCall::copyAs(Tn_VerilogElabContext& ctx, Tn_VerilogCopyMode mode) {
     if (mode == TN_COPY_PLAIN) return copyWithOperands(ctx, mode);
-    TN_MSG().issueError(mode == TN_COPY_PARAMETER ? "%sIllegal system function call to %s in parameter expression\n"
-                                                  : "%sIllegal system function call to %s in specparam expression\n",
-                        locationText().c_str(), Name.c_str());
+    if (mode == TN_COPY_PARAMETER)
+        TN_ISSUE(SystemFunctionInParameter, locationText().c_str(), Name.c_str());
+    else
+        TN_ISSUE(SystemFunctionInSpecparam, locationText().c_str(), Name.c_str());
     return nullptr;
 }
 
@@ -104,7 +105,7 @@ Tn_VerilogTypePtr Tn_VerilogUserFunctionCall::typeAs(Tn_VerilogElabContext& ctx,
     if (Name) Name->resolve(ctx.scope());
     Tn_VerilogFunction* f = function();
     if (!f) {
-        TN_MSG().issueError("%sIllegal function call to '%s'\n", locationText().c_str(), calleeName().c_str());
+        TN_ISSUE(IllegalFunctionCall, locationText().c_str(), calleeName().c_str());
         return Tn_VerilogType::createError();
     }
     Tn_VerilogTypePtr type = f->type();
@@ -120,8 +121,7 @@ Tn_VerilogValuePtr Tn_VerilogUserFunctionCall::evaluate(const Tn_VerilogEvalCont
     // as constant functions passed, may run here.
     if (!f->ConstantFlag) {
         if (ctx.report)
-            TN_MSG().issueError("%sFunction '%s' is not a valid constant function.\n", locationText().c_str(),
-                                calleeName().c_str());
+            TN_ISSUE(NotConstantFunction, locationText().c_str(), calleeName().c_str());
         return Tn_VerilogValue::createNull();
     }
     std::vector<Tn_VerilogValuePtr> arguments;
@@ -134,8 +134,7 @@ Tn_VerilogValuePtr Tn_VerilogUserFunctionCall::evaluate(const Tn_VerilogEvalCont
     Tn_VerilogValuePtr result = f->evaluateConstantCall(arguments, ctx);
     if (result->isNull()) {
         if (ctx.report)
-            TN_MSG().issueError("%s Unable to evaluate constant function '%s'\n", locationText().c_str(),
-                                calleeName().c_str());
+            TN_ISSUE(ConstantFunctionFailed, locationText().c_str(), calleeName().c_str());
         return result;
     }
     return Tn_VerilogValue::fit(result, ctx);

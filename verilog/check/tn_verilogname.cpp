@@ -35,7 +35,7 @@ bool checkScopeIndices(Tn_VerilogElabContext& ctx, Tn_VerilogNode* n) {
             if (t->isError()) {
                 ok = false;
             } else if (!in->Index->isConstant()) {
-                TN_MSG().issueError("%sScope index must be constant\n", in->locationText().c_str());
+                TN_ISSUE(ScopeIndexNotConstant, in->locationText().c_str());
                 ok = false;
             }
             n = in->Prefix;
@@ -57,34 +57,17 @@ Tn_VerilogTypePtr Tn_VerilogName::typeAs(Tn_VerilogElabContext& ctx, ValueType u
     if (!checkScopeIndices(ctx, this)) return Tn_VerilogType::createError();
     Tn_VerilogDeclaration* d = resolve(ctx.scope());
     if (!d) {
-        TN_MSG().issueError("%sName '%s' could not be resolved\n", locationText().c_str(), nameText().c_str());
+        TN_ISSUE(UnresolvedName, locationText().c_str(), nameText().c_str());
         return Tn_VerilogType::createError();
     }
     // A genvar has a value only while its loop is unrolled (or in the loop's elements).
     if (Tn_VerilogGenVar* g = Tn_VerilogNode::cast<Tn_VerilogGenVar>(d)) {
         if (!g->ValidFlag && !ctx.isActiveGenVar(g)) {
-            TN_MSG().issueError("%sIllegal reference to genvar '%s'\n", locationText().c_str(), g->Name.c_str());
+            TN_ISSUE(IllegalGenvarReference, locationText().c_str(), g->Name.c_str());
             return Tn_VerilogType::createError();
         }
     }
-    const char* problem = nullptr;
-    switch (use) {
-    case LValue:
-    case PortLValue:
-        if (!isLValue()) problem = "%sReference to %s is not a legal lvalue\n";
-        break;
-    case NetLValue:
-        if (!isNetLValue()) problem = "%sReference to %s is not a legal net lvalue\n";
-        break;
-    case VarLValue:
-        if (!isVarLValue()) problem = "%sReference to %s is not a legal reg or variable lvalue\n";
-        break;
-    default: break;
-    }
-    if (problem) {
-        TN_MSG().issueError(problem, locationText().c_str(), describe().c_str());
-        return Tn_VerilogType::createError();
-    }
+    if (!checkLValueUse(*this, use)) return Tn_VerilogType::createError();
     // Inside a function its name is the result variable.
     if (isFunctionResult(d)) return static_cast<Tn_VerilogFunction*>(d)->resultType();
     return d->type();
@@ -100,15 +83,16 @@ Tn_VerilogExpression* Tn_VerilogName::copyAs(Tn_VerilogElabContext& ctx, Tn_Veri
     if (mode == TN_COPY_PLAIN) return copy;
     Tn_VerilogDeclaration* d = copy->resolve(ctx.scope());
     if (!d) {
-        TN_MSG().issueError("%sName '%s' could not be resolved\n", locationText().c_str(), nameText().c_str());
+        TN_ISSUE(UnresolvedName, locationText().c_str(), nameText().c_str());
         return nullptr;
     }
     const bool allowed = d->isA(Tn_Verilog::Parameter) || d->isA(Tn_Verilog::GenVar) ||
                          (mode == TN_COPY_SPECPARAM && d->isA(Tn_Verilog::SpecParam));
     if (allowed) return copy;
-    TN_MSG().issueError(mode == TN_COPY_PARAMETER ? "%sIllegal reference to %s in parameter expression\n"
-                                                  : "%sIllegal reference to %s in specparam expression\n",
-                        locationText().c_str(), d->describe().c_str());
+    if (mode == TN_COPY_PARAMETER)
+        TN_ISSUE(IllegalParameterReference, locationText().c_str(), d->describe().c_str());
+    else
+        TN_ISSUE(IllegalSpecparamReference, locationText().c_str(), d->describe().c_str());
     return nullptr;
 }
 

@@ -18,38 +18,49 @@ Tn_VerilogValuePtr boundValue(const Tn_VerilogExpression* e) {
 }
 
 // Checks one bound; false after a message (or when the bound's own check failed).
-bool checkBound(Tn_VerilogElabContext& ctx, Tn_VerilogExpression* e, const char* which, const Tn_VerilogNode& range) {
+// The messages of one bound: not an integer, not constant, undefined.
+struct BoundMessages {
+    Tn_Msg::Id notInteger, notConstant, undefined;
+};
+constexpr BoundMessages kMsb = {Tn_Msg::RangeMsbNotInteger, Tn_Msg::RangeMsbNotConstant, Tn_Msg::RangeMsbUndefined};
+constexpr BoundMessages kLsb = {Tn_Msg::RangeLsbNotInteger, Tn_Msg::RangeLsbNotConstant, Tn_Msg::RangeLsbUndefined};
+static_assert(Tn_Msg::sameArguments(Tn_Msg::RangeLsbUndefined, Tn_Msg::RangeMsbNotInteger) &&
+                  Tn_Msg::sameArguments(Tn_Msg::RangeMsbNotConstant, Tn_Msg::RangeMsbNotInteger),
+              "range bound messages agree");
+
+bool checkBound(Tn_VerilogElabContext& ctx, Tn_VerilogExpression* e, const BoundMessages& which,
+                const Tn_VerilogNode& range) {
     if (!e) return true;
     Tn_VerilogTypePtr t = e->typeAs(ctx, Tn_Verilog::Value);
     if (t->isError()) return false;
-    const char* problem = nullptr;
+    Tn_Msg::Id problem = Tn_Msg::kCount;
     Tn_VerilogValuePtr v;
     if (t->isRealType()) {
-        problem = "must be an integer";
+        problem = which.notInteger;
     } else if (!e->isConstant()) {
-        problem = "must be constant";
+        problem = which.notConstant;
     } else if ((v = e->evaluate(Tn_VerilogEvalContext::quiet()))->isNull()) {
         // A constant that cannot be computed: evaluating again says why (a
         // constant function that fails, say), or else it is not constant.
         Tn_MessageCheckpoint checkpoint;
         e->value();
         if (checkpoint.errorsIssued()) return false;
-        problem = "must be constant";
+        problem = which.notConstant;
     } else if (v->isReal()) {
-        problem = "must be an integer";
+        problem = which.notInteger;
     } else if (v->hasUnknown()) {
-        problem = "is undefined";
+        problem = which.undefined;
     }
-    if (!problem) return true;
-    TN_MSG().issueError("%s%s of range specification %s\n", range.locationText().c_str(), which, problem);
+    if (problem == Tn_Msg::kCount) return true;
+    TN_ISSUE_ONE_OF(problem, RangeMsbNotInteger, range.locationText().c_str());
     return false;
 }
 
 }  // namespace
 
 Tn_VerilogTypePtr Tn_VerilogRange::check(Tn_VerilogElabContext& ctx) {
-    bool ok = checkBound(ctx, Msb, "Most significant bit", *this);
-    if (!checkBound(ctx, Lsb, "Least significant bit", *this)) ok = false;
+    bool ok = checkBound(ctx, Msb, kMsb, *this);
+    if (!checkBound(ctx, Lsb, kLsb, *this)) ok = false;
     return ok ? Tn_VerilogType::createVoid() : Tn_VerilogType::createError();
 }
 
@@ -84,7 +95,7 @@ Tn_VerilogTypePtr Tn_VerilogDelay::check(Tn_VerilogElabContext& ctx) {
         if (t->isError()) {
             ok = false;
         } else if (!t->isValueType()) {
-            TN_MSG().issueError("%sIllegal delay value\n", e->locationText().c_str());
+            TN_ISSUE(IllegalDelayValue, e->locationText().c_str());
             ok = false;
         }
     }

@@ -90,41 +90,73 @@ Tn_VerilogValuePtr selectRange(const Tn_VerilogOperand* operand, const Tn_Verilo
 // Checks the operand of a select for a use; it must be integral. False after
 // a message (or when its own check failed).
 bool checkSelected(Tn_VerilogElabContext& ctx, Tn_VerilogOperand* operand, ValueType use, const Tn_VerilogNode& select,
-                   const char* illegal) {
+                   Tn_Msg::Id illegal) {
     Tn_VerilogTypePtr t = Tn_VerilogExpression::typeOf(operand, ctx, use);
     if (t->isError()) return false;
     if (!t->isIntegral()) {
-        TN_MSG().issueError(illegal, select.locationText().c_str(), operand->describe().c_str());
+        TN_ISSUE_ONE_OF(illegal, IllegalBitSelect, select.locationText().c_str(), operand->describe().c_str());
         return false;
     }
     return true;
 }
 
-// The checks of one index operand. Messages are made of the prefix (the
-// operand's part in the select, "Index in bit-select of %s"), the selected
-// operand's description and the problem; they are formatted only when
-// issued. False after a message.
+// What an index operand does in its select, and what can be wrong with it:
+// together they name the message.
+enum IndexRole { BitIndex, PartMsb, PartLsb, IndexedBase, IndexedWidth, WordIndex };
+enum IndexProblem { Illegal, NotConstant, Undefined, OutOfRange, NotPositive };
+constexpr Tn_Msg::Id kNone = Tn_Msg::kCount;
+constexpr Tn_Msg::Id kIndexMessages[][5] = {
+    {Tn_Msg::BitIndexIllegal, Tn_Msg::BitIndexNotConstant, Tn_Msg::BitIndexUndefined, Tn_Msg::BitIndexOutOfRange, kNone},
+    {Tn_Msg::PartMsbIllegal, Tn_Msg::PartMsbNotConstant, Tn_Msg::PartMsbUndefined, Tn_Msg::PartMsbOutOfRange, kNone},
+    {Tn_Msg::PartLsbIllegal, Tn_Msg::PartLsbNotConstant, Tn_Msg::PartLsbUndefined, Tn_Msg::PartLsbOutOfRange, kNone},
+    {Tn_Msg::IndexedBaseIllegal, Tn_Msg::IndexedBaseNotConstant, Tn_Msg::IndexedBaseUndefined,
+     Tn_Msg::IndexedBaseOutOfRange, kNone},
+    {Tn_Msg::IndexedWidthIllegal, Tn_Msg::IndexedWidthNotConstant, Tn_Msg::IndexedWidthUndefined,
+     Tn_Msg::IndexedWidthOutOfRange, Tn_Msg::IndexedWidthNotPositive},
+    {Tn_Msg::WordIndexIllegal, Tn_Msg::WordIndexNotConstant, Tn_Msg::WordIndexUndefined, Tn_Msg::WordIndexOutOfRange,
+     kNone},
+};
+constexpr bool indexMessagesAgree() {
+    for (int r = 0; r < 6; ++r)
+        for (int p = 0; p < 5; ++p) {
+            const Tn_Msg::Id id = kIndexMessages[r][p];
+            const Tn_Msg::Id proto = r == WordIndex ? Tn_Msg::WordIndexIllegal : Tn_Msg::BitIndexIllegal;
+            if (id != kNone && !Tn_Msg::sameArguments(id, proto)) return false;
+        }
+    return true;
+}
+static_assert(indexMessagesAgree(), "index messages of a role take the arguments of their prototype");
+static_assert(Tn_Msg::sameArguments(Tn_Msg::IllegalPartSelect, Tn_Msg::IllegalBitSelect) &&
+                  Tn_Msg::sameArguments(Tn_Msg::IllegalIndexedPartSelect, Tn_Msg::IllegalBitSelect),
+              "select operand messages agree");
+
+// The checks of one index operand, reported by its role (and, in a
+// word-select, its number from 1). False after a message.
 class IndexCheck {
 public:
     IndexCheck(Tn_VerilogElabContext& ctx, const Tn_VerilogNode& select, const Tn_VerilogOperand& target)
         : ctx_(ctx), select_(select), target_(target) {}
 
     // An integral operand; constant when required. Sets index.
-    bool check(Tn_VerilogExpression* e, const char* prefix, bool mustBeConstant, bool constantOnly, IndexValue& index) {
+    bool check(Tn_VerilogExpression* e, IndexRole role, bool mustBeConstant, bool constantOnly, IndexValue& index,
+               int number = 0) {
         Tn_VerilogTypePtr t = e ? e->typeAs(ctx_, Value) : Tn_VerilogType::createError();
         if (t->isError()) return false;
-        if (!t->isIntegral() || (constantOnly && !e->isConstant())) return report(prefix, "is illegal");
+        if (!t->isIntegral() || (constantOnly && !e->isConstant())) return report(role, Illegal, number);
         if (!e->isConstant()) {
             index.state = IndexValue::NotConstant;
-            return mustBeConstant ? report(prefix, "must be constant") : true;
+            return mustBeConstant ? report(role, NotConstant, number) : true;
         }
         index = indexValue(e);
-        if (index.state == IndexValue::Unknown) return report(prefix, "is undefined");
+        if (index.state == IndexValue::Unknown) return report(role, Undefined, number);
         return true;
     }
-    bool report(const char* prefix, const char* problem) {
-        TN_MSG().issueError("%s%s %s\n", select_.locationText().c_str(),
-                            Port_String::doFormat(prefix, target_.describe().c_str()).c_str(), problem);
+    bool report(IndexRole role, IndexProblem problem, int number = 0) {
+        const Tn_Msg::Id id = kIndexMessages[role][problem];
+        if (role == WordIndex)
+            TN_ISSUE_ONE_OF(id, WordIndexIllegal, select_.locationText().c_str(), number, target_.describe().c_str());
+        else
+            TN_ISSUE_ONE_OF(id, BitIndexIllegal, select_.locationText().c_str(), target_.describe().c_str());
         return false;
     }
 
@@ -140,13 +172,13 @@ private:
 
 Tn_VerilogTypePtr Tn_VerilogBitSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
-    if (!checkSelected(ctx, Operand, use, *this, "%sBit-select of %s is illegal\n")) return Tn_VerilogType::createError();
+    if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalBitSelect)) return Tn_VerilogType::createError();
     IndexCheck c(ctx, *this, *Operand);
     IndexValue index;
-    if (!c.check(Index, "Index in bit-select of %s", use == NetLValue, false, index)) return Tn_VerilogType::createError();
+    if (!c.check(Index, BitIndex, use == NetLValue, false, index)) return Tn_VerilogType::createError();
     Bounds b(Operand);
     if (index.state == IndexValue::Defined && b.known && !b.contains(index.value)) {
-        c.report("Index in bit-select of %s", "is out of range");
+        c.report(BitIndex, OutOfRange);
         return Tn_VerilogType::createError();
     }
     return Tn_VerilogType::createScalar(false);
@@ -174,21 +206,18 @@ Port_String Tn_VerilogBitSelect::describe() const { return "bit-select of " + (O
 
 Tn_VerilogTypePtr Tn_VerilogPartSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
-    if (!checkSelected(ctx, Operand, use, *this, "%sPart-select of %s is illegal\n")) return Tn_VerilogType::createError();
+    if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalPartSelect)) return Tn_VerilogType::createError();
     IndexCheck c(ctx, *this, *Operand);
-    const char* const msbPrefix = "Most significant bit operand in part-select of %s";
-    const char* const lsbPrefix = "Least significant bit operand in part-select of %s";
     IndexValue m, l;
-    bool ok = c.check(Msb, msbPrefix, true, true, m);
-    if (!c.check(Lsb, lsbPrefix, true, true, l)) ok = false;
+    bool ok = c.check(Msb, PartMsb, true, true, m);
+    if (!c.check(Lsb, PartLsb, true, true, l)) ok = false;
     if (!ok) return Tn_VerilogType::createError();
     Bounds b(Operand);
-    if (b.known && m.state == IndexValue::Defined && !b.contains(m.value)) ok = c.report(msbPrefix, "is out of range");
-    if (b.known && l.state == IndexValue::Defined && !b.contains(l.value)) ok = c.report(lsbPrefix, "is out of range");
+    if (b.known && m.state == IndexValue::Defined && !b.contains(m.value)) ok = c.report(PartMsb, OutOfRange);
+    if (b.known && l.state == IndexValue::Defined && !b.contains(l.value)) ok = c.report(PartLsb, OutOfRange);
     if (ok && b.known && m.state == IndexValue::Defined && l.state == IndexValue::Defined && m.value != l.value &&
         (m.value > l.value) != b.descending()) {
-        TN_MSG().issueError("%sIndices in part-select of %s are reversed\n", locationText().c_str(),
-                            Operand->describe().c_str());
+        TN_ISSUE(PartSelectReversed, locationText().c_str(), Operand->describe().c_str());
         ok = false;
     }
     return ok ? Tn_VerilogType::createScalar(false) : Tn_VerilogType::createError();
@@ -223,27 +252,25 @@ Port_String Tn_VerilogPartSelect::describe() const { return "part-select of " + 
 
 Tn_VerilogTypePtr Tn_VerilogIndexedPartSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
-    if (!checkSelected(ctx, Operand, use, *this, "%sIndexed part-select of %s is illegal\n"))
+    if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalIndexedPartSelect))
         return Tn_VerilogType::createError();
     IndexCheck c(ctx, *this, *Operand);
-    const char* const basePrefix = "Base operand in indexed part-select of %s";
-    const char* const widthPrefix = "Width operand in indexed part-select of %s";
     IndexValue base, width;
-    bool ok = c.check(Base, basePrefix, use == NetLValue, false, base);
-    if (!c.check(Width, widthPrefix, true, true, width)) ok = false;
+    bool ok = c.check(Base, IndexedBase, use == NetLValue, false, base);
+    if (!c.check(Width, IndexedWidth, true, true, width)) ok = false;
     if (!ok) return Tn_VerilogType::createError();
     Bounds b(Operand);
     const bool baseDefined = base.state == IndexValue::Defined;
     if (baseDefined && b.known && !b.contains(base.value)) {
-        ok = c.report(basePrefix, "is out of range");
+        ok = c.report(IndexedBase, OutOfRange);
     } else if (width.state == IndexValue::Defined) {
         // The width runs out of range when the selection leaves the declared
         // bits: from a known base, or wider than the operand from any base.
         const int64_t span = static_cast<int64_t>(b.msb) - b.lsb;
         const int64_t end = NegativeFlag ? base.value - width.value + 1 : base.value + width.value - 1;
-        if (width.value <= 0) ok = c.report(widthPrefix, "must be > 0");
+        if (width.value <= 0) ok = c.report(IndexedWidth, NotPositive);
         else if (b.known && (baseDefined ? !b.contains(end) : width.value > (span < 0 ? -span : span) + 1))
-            ok = c.report(widthPrefix, "is out of range");
+            ok = c.report(IndexedWidth, OutOfRange);
     }
     return ok ? Tn_VerilogType::createScalar(false) : Tn_VerilogType::createError();
 }
@@ -282,46 +309,39 @@ Tn_VerilogTypePtr Tn_VerilogWordSelect::typeAs(Tn_VerilogElabContext& ctx, Value
     Tn_VerilogTypePtr t = typeOf(Operand, ctx);
     if (t->isError()) return t;
     if (Operand->declarationAs<Tn_VerilogParameter>()) {
-        TN_MSG().issueError("%sParameters cannot be indexed as an array\n", locationText().c_str());
+        TN_ISSUE(ParameterWordSelect, locationText().c_str());
         return Tn_VerilogType::createError();
     }
     // One index per dimension.
     std::vector<Tn_VerilogTypePtr> dimensions;
     for (Tn_VerilogTypePtr a = t; a && a->isArray(); a = a->elementType()) dimensions.push_back(a);
     if (dimensions.empty() || dimensions.size() != Index.size()) {
-        TN_MSG().issueError("%sWord-select of %s is illegal\n", locationText().c_str(), Operand->describe().c_str());
+        TN_ISSUE(IllegalWordSelect, locationText().c_str(), Operand->describe().c_str());
         return Tn_VerilogType::createError();
     }
     bool ok = true;
     for (size_t i = 0; i < Index.size(); ++i) {
-        const Port_String prefix = Port_String::doFormat("Index %d in word-select of %%s", static_cast<int>(i + 1));
+        const int number = static_cast<int>(i + 1);
         IndexCheck c(ctx, *this, *Operand);
         IndexValue index;
-        if (!c.check(Index[i], prefix.c_str(), use == NetLValue, false, index)) {
+        if (!c.check(Index[i], WordIndex, use == NetLValue, false, index, number)) {
             ok = false;
             continue;
         }
         Bounds b;
         b.msb = dimensions[i]->msb();
         b.lsb = dimensions[i]->lsb();
-        if (index.state == IndexValue::Defined && !b.contains(index.value)) ok = c.report(prefix.c_str(), "is out of range");
+        if (index.state == IndexValue::Defined && !b.contains(index.value)) ok = c.report(WordIndex, OutOfRange, number);
     }
     if (!ok) return Tn_VerilogType::createError();
-    const char* problem = nullptr;
-    if ((use == LValue || use == PortLValue) && !isLValue()) problem = "%sReference to %s is not a legal lvalue\n";
-    else if (use == NetLValue && !isNetLValue()) problem = "%sReference to %s is not a legal net lvalue\n";
-    else if (use == VarLValue && !isVarLValue()) problem = "%sReference to %s is not a legal reg or variable lvalue\n";
-    if (problem) {
-        TN_MSG().issueError(problem, locationText().c_str(), describe().c_str());
-        return Tn_VerilogType::createError();
-    }
+    if (!checkLValueUse(*this, use)) return Tn_VerilogType::createError();
     return dimensions.back()->elementType();
 }
 
 // Arrays hold no constants; asking anyway is reported.
 Tn_VerilogValuePtr Tn_VerilogWordSelect::evaluate(const Tn_VerilogEvalContext& ctx) const {
     if (ctx.report)
-        TN_MSG().issueError("%sEvaluation of word-select operation not implemented\n", locationText().c_str());
+        TN_ISSUE(WordSelectNotEvaluated, locationText().c_str());
     return Tn_VerilogValue::createNull();
 }
 

@@ -113,8 +113,8 @@ bool checkRedeclaration(const Tn_VerilogTypeDef& def, Tn_VerilogIODeclaration& p
     const Tn_VerilogRegion* region = Tn_VerilogNode::cast<Tn_VerilogRegion>(port.Parent.get());
     const Tn_VerilogNode* redeclaration = region ? region->Variable.find(port.Name) : nullptr;
     const Tn_VerilogNode* at = redeclaration ? redeclaration : &port;
-    TN_MSG().issueError("%sIllegal redeclaration of %s%s '%s' as %s\n", at->locationText().c_str(), qualifier,
-                        port.directionWord(), port.Name.c_str(), kind);
+    TN_ISSUE(IllegalPortRedeclaration, at->locationText().c_str(), qualifier, port.directionWord(), port.Name.c_str(),
+             kind);
     return false;
 }
 

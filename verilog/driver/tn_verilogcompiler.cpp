@@ -103,7 +103,7 @@ void Tn_VerilogCompiler::parseSources(Tn_Library& work, Tn_StringList* compiled)
 Tn_StringList Tn_VerilogCompiler::topUnits(Tn_Library& work) {
     Tn_StringList tops = options_.topUnits();
     if (tops.empty()) tops = findTopUnits(work, options_.recursive());
-    if (tops.empty()) TN_MSG().issueError("No top level design units found for elaboration\n");
+    if (tops.empty()) TN_ISSUE(NoTopUnits);
     return tops;
 }
 
@@ -172,7 +172,7 @@ void Tn_VerilogCompiler::applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModu
     const bool named = !overrides.front().first.IsEmpty();
     for (const auto& o : overrides) {
         if (o.first.IsEmpty() == named) {
-            TN_MSG().issueError("-G parameter assignments must either be all named or all ordered\n");
+            TN_ISSUE(MixedOverrides);
             return;
         }
         Tn_VerilogExpression* value = nullptr;
@@ -180,9 +180,9 @@ void Tn_VerilogCompiler::applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModu
             value = Tn_VerilogParser::parseExpression(o.second, design.factory(), options_, directives_.get());
         } catch (const Tn_VerilogExpressionSyntaxError&) {
             if (named)
-                TN_MSG().issueError("Invalid value '%s' specified for parameter '%s'\n", o.second.c_str(), o.first.c_str());
+                TN_ISSUE(InvalidNamedOverride, o.second.c_str(), o.first.c_str());
             else
-                TN_MSG().issueError("Invalid value '%s' specified for parameter\n", o.second.c_str());
+                TN_ISSUE(InvalidOrderedOverride, o.second.c_str());
             continue;
         }
         Tn_VerilogParamAssignment* a = design.factory().createParamAssignment();

@@ -1,3 +1,5 @@
 #include "verilog/lex/tn_verilogflexexception.h"
 
 Tn_VerilogFlexException::~Tn_VerilogFlexException() throw() {}
+
+Tn_VerilogScanError::~Tn_VerilogScanError() throw() {}

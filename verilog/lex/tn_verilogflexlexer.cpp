@@ -260,22 +260,22 @@ int Tn_VerilogFlexLexer::scan() {
 
 // ---------------------------------------------------------------- messages
 
-void Tn_VerilogFlexLexer::raise(const char* fmt, ...) {
+void Tn_VerilogFlexLexer::raise(Tn_Msg::Id id, const char* checkedFormat, ...) {
     va_list ap;
-    va_start(ap, fmt);
+    va_start(ap, checkedFormat);
     Port_String text;
-    text.FormatV(fmt, ap);
+    text.FormatV(Tn_Msg::kMessages[id].text, ap);
     va_end(ap);
-    throw Tn_VerilogFlexException(text.str(), state_.fileName(), state_.line, state_.column);
+    throw Tn_VerilogFlexException(id, text.str(), state_.fileName(), state_.line, state_.column);
 }
 
-void Tn_VerilogFlexLexer::raiseAt(int line, const char* fmt, ...) {
+void Tn_VerilogFlexLexer::raiseAt(int line, Tn_Msg::Id id, const char* checkedFormat, ...) {
     va_list ap;
-    va_start(ap, fmt);
+    va_start(ap, checkedFormat);
     Port_String text;
-    text.FormatV(fmt, ap);
+    text.FormatV(Tn_Msg::kMessages[id].text, ap);
     va_end(ap);
-    throw Tn_VerilogFlexException(text.str(), state_.fileName(), line, state_.column);
+    throw Tn_VerilogFlexException(id, text.str(), state_.fileName(), line, state_.column);
 }
 
 // ---------------------------------------------------------------- position
@@ -339,13 +339,12 @@ void Tn_VerilogFlexLexer::popInput() {
 
 void Tn_VerilogFlexLexer::openSourceFile(const Port_String& path) {
     Port::Stream* s = Port::File::open(path.c_str(), Port::File::READ);
-    if (!s) raise("Could not open file %s", path.c_str());
+    if (!s) TN_SCAN_ERROR(CannotOpenFile, path.c_str());
     state_.fileList.addSource(path);
     if (state_.announceLibrary)
-        TN_MSG().issueStatus("Compiling verilog file \"%s\" in library %s\n", path.c_str(),
-                             state_.options().workLibrary().c_str());
+        TN_ISSUE(CompilingFileInLibrary, path.c_str(), state_.options().workLibrary().c_str());
     else
-        TN_MSG().issueStatus("Compiling verilog file \"%s\"\n", path.c_str());
+        TN_ISSUE(CompilingFile, path.c_str());
     Tn_VerilogScannerState::Input* in = new Tn_VerilogScannerState::Input(Tn_VerilogScannerState::Input::SOURCE_FILE, path, s);
     pushInput(in, fileBufferSize(*in));
     state_.setFile(path);
@@ -360,8 +359,8 @@ int Tn_VerilogFlexLexer::endOfInput() {
         if (type) return type;
         break;
     }
-    case C_BLOCK_COMMENT: raise("Unterminated comment");
-    case C_STRING: raise("Unterminated string literal");
+    case C_BLOCK_COMMENT: TN_SCAN_ERROR(UnterminatedComment);
+    case C_STRING: TN_SCAN_ERROR(UnterminatedString);
     case C_ESCAPED_ID: popState(); return invalidCharacter('\\');
     case C_DEFINE_BODY:
         popState();
@@ -370,7 +369,7 @@ int Tn_VerilogFlexLexer::endOfInput() {
     case C_MACRO_ARGS: {
         const std::string& b = state_.macroBuffer;
         const std::string name = b.substr(1, b.find('(') - 1);
-        raiseAt(state_.macroLine, "Unterminated argument list of macro reference `%s", name.c_str());
+        TN_SCAN_ERROR_AT(state_.macroLine, UnterminatedMacroArguments, name.c_str());
     }
     default: break;
     }
@@ -383,8 +382,8 @@ int Tn_VerilogFlexLexer::endOfInput() {
     }
     // End of the last source.
     if (condition() == C_TRANSLATE_OFF)
-        TN_MSG().issueWarning("%sEnd of source reached with 'translate_off' active\n", state_.locationText().c_str());
-    if (!state_.directives().conditionals().empty()) raise("End of source reached before all `ifdefs have been closed");
+        TN_ISSUE(TranslateOffAtEnd, state_.locationText().c_str());
+    if (!state_.directives().conditionals().empty()) TN_SCAN_ERROR(UnclosedIfdef);
     finished_ = true;
     state_.text = "EOF";
     return EOF_;
@@ -449,27 +448,25 @@ void Tn_VerilogFlexLexer::finishDefine() {
     Tn_VerilogDirectiveState& d = state_.directives();
     const Port_String loc = Tn_VerilogScannerState::locationText(state_.fileName(), state_.defineLine);
     if (Tn_VerilogDirectiveState::isDirectiveName(name, verilog2001_))
-        raiseAt(state_.defineLine, "Cannot redefine `%s directive with `define", name.c_str());
+        TN_SCAN_ERROR_AT(state_.defineLine, DirectiveRedefined, name.c_str());
     if (!verilog2001_ && Tn_VerilogDirectiveState::is2001DirectiveName(name))
-        TN_MSG().issueWarning("%s`%s is a compiler directive in Verilog-2001\n", loc.c_str(), name.c_str());
+        TN_ISSUE(DirectiveMacroName, loc.c_str(), name.c_str());
     if (d.isCommandLineMacro(name)) {
-        TN_MSG().issueWarning(
-            "%sAttempt to redefine macro '%s' ignored because the initial command line definition takes precedence.\n",
-            loc.c_str(), name.c_str());
+        TN_ISSUE(CommandLineMacroRedefined, loc.c_str(), name.c_str());
         return;
     }
     if (params.empty()) {
         if (d.isDefined(name)) {
             const Port_String* old = d.plainMacro(name);
             if ((old ? old->str() : std::string()) != body)
-                TN_MSG().issueWarning("%sMacro '%s' redefined\n", loc.c_str(), name.c_str());
+                TN_ISSUE(MacroRedefined, loc.c_str(), name.c_str());
         }
         d.definePlain(name, Port_String(body));
     } else {
         const Tn_VerilogDirectiveState::ParamMacro macro = Tn_VerilogDirectiveState::prepare(params, body);
         if (d.isDefined(name)) {
             const Tn_VerilogDirectiveState::ParamMacro* old = d.paramMacro(name);
-            if (!old || *old != macro) TN_MSG().issueWarning("%sMacro '%s' redefined\n", loc.c_str(), name.c_str());
+            if (!old || *old != macro) TN_ISSUE(MacroRedefined, loc.c_str(), name.c_str());
         }
         d.defineParam(name, macro);
     }
@@ -479,9 +476,7 @@ void Tn_VerilogFlexLexer::undef() {
     const Port_String name = trailingWord(yytext, yyleng);
     Tn_VerilogDirectiveState& d = state_.directives();
     if (d.isCommandLineMacro(name))
-        TN_MSG().issueWarning(
-            "%sAttempt to undefine macro '%s' ignored because the initial command line definition takes precedence.\n",
-            state_.locationText().c_str(), name.c_str());
+        TN_ISSUE(CommandLineMacroUndefined, state_.locationText().c_str(), name.c_str());
     else
         d.undefine(name);
 }
@@ -497,7 +492,7 @@ void Tn_VerilogFlexLexer::ifdef(bool negate) {
 
 void Tn_VerilogFlexLexer::elsif() {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty() || d.conditionals().back().elseSeen) raise("Illegal `elsif directive");
+    if (d.conditionals().empty() || d.conditionals().back().elseSeen) TN_SCAN_ERROR(IllegalElsif);
     std::vector<bool>& c = d.conditionals().back().conditions;
     c.back() = !c.back();
     c.push_back(d.isDefined(trailingWord(yytext, yyleng)));
@@ -506,7 +501,7 @@ void Tn_VerilogFlexLexer::elsif() {
 
 void Tn_VerilogFlexLexer::elseDirective() {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty() || d.conditionals().back().elseSeen) raise("Illegal `else directive");
+    if (d.conditionals().empty() || d.conditionals().back().elseSeen) TN_SCAN_ERROR(IllegalElse);
     Tn_VerilogDirectiveState::Frame& f = d.conditionals().back();
     f.conditions.back() = !f.conditions.back();
     f.elseSeen = true;
@@ -515,7 +510,7 @@ void Tn_VerilogFlexLexer::elseDirective() {
 
 void Tn_VerilogFlexLexer::endif() {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty()) raise("Illegal `endif directive");
+    if (d.conditionals().empty()) TN_SCAN_ERROR(IllegalEndif);
     d.conditionals().pop_back();
     popState();
 }
@@ -535,8 +530,8 @@ void Tn_VerilogFlexLexer::include() {
         s = Port::File::open(path.c_str(), Port::File::READ);
     }
     if (!s) {
-        if (strict_) raise("Could not find verilog include file '%s'", name.c_str());
-        TN_MSG().issueWarning("%sCould not find include file '%s'\n", state_.locationText().c_str(), name.c_str());
+        if (strict_) TN_SCAN_ERROR(IncludeFileMissing, name.c_str());
+        TN_ISSUE(IncludeFileNotFound, state_.locationText().c_str(), name.c_str());
         return;
     }
     std::unique_ptr<Tn_VerilogScannerState::Input> in(
@@ -546,15 +541,15 @@ void Tn_VerilogFlexLexer::include() {
         if (!open->isFile()) continue;
         ++depth;
         if (in->fileId() && open->sameFile(*in->fileId()))
-            raise("Recursive include of verilog include file '%s'", path.c_str());
+            TN_SCAN_ERROR(RecursiveInclude, path.c_str());
     }
     if (depth > kMaxIncludeDepth)
-        raise("Verilog include files nested more than %d deep at '%s'", kMaxIncludeDepth, path.c_str());
+        TN_SCAN_ERROR(IncludeTooDeep, kMaxIncludeDepth, path.c_str());
     if (++state_.includesOpened > state_.includeLimit)
-        raise("More than %zu include files opened at '%s'", state_.includeLimit, path.c_str());
+        TN_SCAN_ERROR(TooManyIncludes, state_.includeLimit, path.c_str());
 
     state_.fileList.addInclude(path, state_.currentFilePath());
-    TN_MSG().issueStatus("Compiling verilog include file \"%s\"\n", path.c_str());
+    TN_ISSUE(CompilingIncludeFile, path.c_str());
     in->returnFile = state_.file;
     in->returnLine = state_.line;
     in->returnColumn = state_.column;
@@ -586,19 +581,19 @@ void Tn_VerilogFlexLexer::timescale() {
         !Tn_VerilogDirectiveState::timeLiteral(Port_String(withoutWhiteSpace(arg.substr(0, slash))), unit) ||
         !Tn_VerilogDirectiveState::timeLiteral(Port_String(withoutWhiteSpace(arg.substr(slash + 1))), precision) ||
         unit < precision)
-        raise("Invalid `timescale directive");
+        TN_SCAN_ERROR(InvalidTimescale);
     state_.directives().setTimescale(unit, precision);
 }
 
 void Tn_VerilogFlexLexer::defaultNettype() {
     const Port_String name = trailingWord(yytext, yyleng);
-    if (!Tn_VerilogDirectiveState::isNetType(name, verilog2001_)) raise("Invalid `default_nettype directive");
+    if (!Tn_VerilogDirectiveState::isNetType(name, verilog2001_)) TN_SCAN_ERROR(InvalidDefaultNettype);
     state_.directives().setDefaultNetType(name);
 }
 
 void Tn_VerilogFlexLexer::unconnectedDrive() {
     const Port_String name = trailingWord(yytext, yyleng);
-    if (name != "pull0" && name != "pull1") raise("Invalid `unconnected_drive directive");
+    if (name != "pull0" && name != "pull1") TN_SCAN_ERROR(InvalidUnconnectedDrive);
     state_.directives().setUnconnectedDrive(name);
 }
 
@@ -621,13 +616,7 @@ void Tn_VerilogFlexLexer::uselib() {
                 break;
             }
         if (matched) continue;
-        const char* text =
-            "%sA `uselib argument beginning other than lib, libext, file, or dir was found.  (Note: only the lib "
-            "argument is currently supported.)\n";
-        if (strict_)
-            TN_MSG().issueError(text, state_.locationText().c_str());
-        else
-            TN_MSG().issueWarning(text, state_.locationText().c_str());
+        TN_ISSUE_AT(strict_ ? PORT_MSG_ERROR : PORT_MSG_WARNING, UselibArgument, state_.locationText().c_str());
         break;
     }
 }
@@ -636,7 +625,7 @@ void Tn_VerilogFlexLexer::lineDirective() {
     static const boost::regex form("`line\\s+(\\d+)\\s*\"(.*)\"\\s*(\\d+)\\s*");
     boost::cmatch m;
     const char* text = yytext;
-    if (!boost::regex_match(text, text + yyleng, m, form)) raise("Invalid `line directive");
+    if (!boost::regex_match(text, text + yyleng, m, form)) TN_SCAN_ERROR(InvalidLineDirective);
     const long n = std::strtol(m[1].first, nullptr, 10);
     state_.setFile(Port_String(m.str(2)));
     state_.line = static_cast<int>(std::min<long>(n, INT_MAX)) - 1;
@@ -645,10 +634,7 @@ void Tn_VerilogFlexLexer::lineDirective() {
 void Tn_VerilogFlexLexer::unsupportedDirective(const char* name) {
     // The odd spacing of `unsigned is part of the message text.
     const bool isUnsigned = std::strcmp(name, "unsigned") == 0;
-    TN_MSG().issueWarning(
-        "%s`%s, a %sVerilog-XL specific compiler directive is not implemented and hence any code containing this "
-        "directive may behave differently compared Verilog-XL\n",
-        state_.locationText().c_str(), name, isUnsigned ? " " : "");
+    TN_ISSUE(XlDirectiveUnsupported, state_.locationText().c_str(), name, isUnsigned ? " " : "");
 }
 
 // ---------------------------------------------------------------- macros
@@ -672,19 +658,19 @@ void Tn_VerilogFlexLexer::endMacroArgs() {
 std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, const Port_String& args, bool hasArgs) {
     Tn_VerilogDirectiveState& d = state_.directives();
     if (Tn_VerilogDirectiveState::isDirectiveName(name, verilog2001_))
-        raise("Illegal use of `%s directive", name.c_str());
+        TN_SCAN_ERROR(IllegalDirectiveUse, name.c_str());
     if (const Tn_VerilogDirectiveState::ParamMacro* macro = d.paramMacro(name)) {
         std::vector<std::string> actuals;
         const std::string text = trimmed(args.str(), " \t");
         const std::string inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
         if (!trimmed(inner, " \t\r\n").empty()) actuals = splitActuals(inner);
         if (static_cast<int>(actuals.size()) != macro->formals)
-            raise("Invalid number of arguments passed to macro reference %s", name.c_str());
+            TN_SCAN_ERROR(MacroArgumentCount, name.c_str());
         return substitute(macro->body.str(), actuals);
     }
     if (const Port_String* body = d.plainMacro(name)) return hasArgs ? body->str() + args.str() : body->str();
-    if (strict_) raise("Macro reference `%s is not defined", name.c_str());
-    TN_MSG().issueWarning("%sMacro reference `%s is not defined\n", state_.locationText().c_str(), name.c_str());
+    if (strict_) TN_SCAN_ERROR(MacroNotDefined, name.c_str());
+    TN_ISSUE(MacroUndefined, state_.locationText().c_str(), name.c_str());
     return std::string();
 }
 
@@ -702,10 +688,10 @@ void Tn_VerilogFlexLexer::macroReference(const Port_String& name, const Port_Str
         return;
     }
     if (state_.openExpansions >= kMaxExpansionDepth || state_.openExpansionBytes + text.size() > kMaxExpansionBytes)
-        raise("Recursive expansion of macro `%s", name.c_str());
+        TN_SCAN_ERROR(RecursiveMacro, name.c_str());
     state_.expandedBytes += text.size();
     if (state_.expandedBytes > std::max(kMinTotalExpansionBytes, kExpansionRatio * state_.bytesRead))
-        raise("Macro expansions exceed their limit at `%s (%zu bytes expanded from %zu bytes of source)", name.c_str(),
+        TN_SCAN_ERROR(MacroExpansionLimit, name.c_str(),
               state_.expandedBytes, state_.bytesRead);
     const int size = static_cast<int>(text.size()) + 2;
     Tn_VerilogScannerState::Input* in =
@@ -730,7 +716,7 @@ int Tn_VerilogFlexLexer::identifier() {
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     if (!k) return IDENTIFIER;
     if (k->only2001 && !verilog2001_) {
-        TN_MSG().issueWarning("%s'%s' is a reserved word in Verilog-2001\n", state_.locationText().c_str(), yytext);
+        TN_ISSUE(ReservedWord2001, state_.locationText().c_str(), yytext);
         return IDENTIFIER;
     }
     if (k->type == K_EDGE) pushState(C_EDGE_LIST);
@@ -762,7 +748,7 @@ int Tn_VerilogFlexLexer::basedDigits(int type) {
 
 int Tn_VerilogFlexLexer::illegalDigits(int type, const char* baseName) {
     popState();
-    TN_MSG().issueError("%sIllegal digit(s) in %s constant '%s'\n", state_.locationText().c_str(), baseName, yytext);
+    TN_ISSUE(IllegalDigits, state_.locationText().c_str(), baseName, yytext);
     state_.text = "0";
     return type;
 }

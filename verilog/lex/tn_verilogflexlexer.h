@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "util/tn_message.h"
 #include "verilog/lex/tn_verilogbaseflexlexer.h"
 #include "verilog/lex/tn_verilogscannerstate.h"
 #include "verilog/lex/tn_verilogtokentypes.h"
@@ -64,8 +65,14 @@ protected:
 private:
     void start();
     bool verilog2001() const { return verilog2001_; }
-    [[noreturn]] void raise(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    [[noreturn]] void raiseAt(int line, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+    // Scanner errors end the scan: TN_SCAN_ERROR(Identifier, args...) at the
+    // current line, raiseAt for another line.
+    [[noreturn]] void raise(Tn_Msg::Id id, const char* checkedFormat, ...) __attribute__((format(printf, 3, 4)));
+    [[noreturn]] void raiseAt(int line, Tn_Msg::Id id, const char* checkedFormat, ...)
+        __attribute__((format(printf, 4, 5)));
+#define TN_SCAN_ERROR(Name, ...) raise(Tn_Msg::Name, Tn_Msg::kMessages[Tn_Msg::Name].text, ##__VA_ARGS__)
+#define TN_SCAN_ERROR_AT(line, Name, ...) \
+    raiseAt(line, Tn_Msg::Name, Tn_Msg::kMessages[Tn_Msg::Name].text, ##__VA_ARGS__)
 
     int condition() const { return (yy_start - 1) / 2; }
     void begin(int c) { yy_start = 1 + 2 * c; }

@@ -18,7 +18,7 @@ int Tn_VerilogLexer::nextType() {
         return scanner_.scan();
     } catch (Tn_VerilogFlexException& e) {
         scanner_.resetInput();
-        throw antlr::TokenStreamRecognitionException(e);
+        throw Tn_VerilogScanError(e);
     }
 }
 
@@ -29,5 +29,8 @@ antlr::RefToken Tn_VerilogLexer::nextToken() {
 }
 
 void Tn_VerilogLexer::report(const antlr::TokenStreamRecognitionException& e) {
-    TN_MSG().issueError("\"%s\" line %d %s\n", e.getFilename().c_str(), e.getLine(), e.getMessage().c_str());
+    // Scanner errors carry their identifier; other stream errors are syntax errors.
+    const Tn_VerilogScanError* scan = dynamic_cast<const Tn_VerilogScanError*>(&e);
+    TN_ISSUE_WRAPPED(scan ? scan->id() : Tn_Msg::SyntaxError, SyntaxError, e.getFilename().c_str(), e.getLine(),
+                     e.getMessage().c_str());
 }

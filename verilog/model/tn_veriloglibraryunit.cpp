@@ -19,22 +19,21 @@ void Tn_VerilogLibraryUnit::memoryReport() const {
         size[static_cast<size_t>(n->nodeType())] = n->objectSize();
     }
     const char* const rule = "---------------------------------------------------------------";
-    const Port_MsgManData msg = TN_MSG();
-    msg.issueStatus("\n");
-    msg.issueStatus("Unit:%s Memory Report\n", name().c_str());
-    msg.issueStatus("\n");
-    msg.issueStatus("%-30s %10s %10s %10s\n", "NodeType", "Size", "Number", "Memory");
-    msg.issueStatus("%s\n", rule);
+    TN_ISSUE(StatusBlank);
+    TN_ISSUE(MemoryReportTitle, name().c_str());
+    TN_ISSUE(StatusBlank);
+    TN_ISSUE(MemoryReportHeader, "NodeType", "Size", "Number", "Memory");
+    TN_ISSUE(MemoryReportRule, rule);
     unsigned long totalNumber = 0, totalMemory = 0;
     for (size_t t = 0; t < count.size(); ++t) {
         if (!count[t]) continue;
-        msg.issueStatus("%-30s %10lu %10lu %10lu\n", Tn_Verilog::nodeTypeName(static_cast<int32_t>(t)), size[t], count[t],
-                        size[t] * count[t]);
+        TN_ISSUE(MemoryReportRow, Tn_Verilog::nodeTypeName(static_cast<int32_t>(t)), size[t], count[t],
+                 size[t] * count[t]);
         totalNumber += count[t];
         totalMemory += size[t] * count[t];
     }
-    msg.issueStatus("%s\n", rule);
-    msg.issueStatus("%-30s %10s %10lu %10lu\n", "Totals", "", totalNumber, totalMemory);
+    TN_ISSUE(MemoryReportRule, rule);
+    TN_ISSUE(MemoryReportTotals, "Totals", "", totalNumber, totalMemory);
 }
 
 void Tn_VerilogLibraryUnit::mark() {

@@ -91,10 +91,10 @@ TEST(PortMessages, SinkReceivesLevelFacilitySourceAndText) {
     CaptureSink sink;
     const int errors = Port_MsgDispatcher::getErrCount(false);
     const int warnings = Port_MsgDispatcher::getWarnCount(false);
-    TN_MSG().issueError("bad %d\n", 1);
-    TN_MSG().issueWarning("careful\n");
-    TN_MSG().issueStatus("reading\n");
-    TN_MSG().issueInternal("broken\n");
+    TEST_MSG().issueError("bad %d\n", 1);
+    TEST_MSG().issueWarning("careful\n");
+    TEST_MSG().issueStatus("reading\n");
+    TEST_MSG().issueInternal("broken\n");
     ASSERT_EQ(sink.messages.size(), 4u);
     EXPECT_EQ(sink.messages[0].level, PORT_MSG_ERROR);
     EXPECT_EQ(sink.messages[0].facility, "ZORIveravaro");
@@ -111,9 +111,9 @@ TEST(PortMessages, SinkReceivesLevelFacilitySourceAndText) {
 
 TEST(PortMessages, DefaultSinkPrefixesLevelOnStandardError) {
     testing::internal::CaptureStderr();
-    TN_MSG().issueError("one\n");
-    TN_MSG().issueWarning("two");  // a missing newline is supplied
-    TN_MSG().issueStatus("three\n");
+    TEST_MSG().issueError("one\n");
+    TEST_MSG().issueWarning("two");  // a missing newline is supplied
+    TEST_MSG().issueStatus("three\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: one\nWarning: two\nthree\n");
 }
 

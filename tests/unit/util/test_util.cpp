@@ -158,15 +158,15 @@ TEST(Stream, FileStreamsRoundTrip) {
 
 TEST(MessageCheckpoint, CountsOnlyWhatCameAfterIt) {
     CaptureSink sink;
-    TN_MSG().issueError("first\n");
-    TN_MSG().issueError("second\n");
+    TEST_MSG().issueError("first\n");
+    TEST_MSG().issueError("second\n");
     Tn_MessageCheckpoint cp;
     EXPECT_FALSE(cp.errorsIssued());
     EXPECT_EQ(cp.errorCount(), 0);
-    TN_MSG().issueWarning("w\n");
+    TEST_MSG().issueWarning("w\n");
     EXPECT_FALSE(cp.errorsIssued());
     EXPECT_TRUE(cp.warningsIssued());
-    TN_MSG().issueError("third\n");
+    TEST_MSG().issueError("third\n");
     EXPECT_TRUE(cp.errorsIssued());
     EXPECT_EQ(cp.errorCount(), 1);
     EXPECT_EQ(cp.warningCount(), 1);
