@@ -11,15 +11,18 @@ struct Command {
     const char* name;
     const char* synopsis;
     int (*run)(const TarnArgs& args);
+    const char* missing;  // what is not built yet, for a command that cannot run
 };
 
 const Command kCommands[] = {
-    {"compile", "parse the sources and elaborate them in memory", tarnCompile},
-    {"parse", "parse the sources into binary libraries, checking each unit", tarnParse},
-    {"elaborate", "elaborate units stored in binary libraries", tarnElaborate},
-    {"data", "read only modules, ports, parameters and instances", tarnData},
-    {"eval", "evaluate constant expressions as Tarn does", tarnEval},
-    {"tokens", "preprocess and scan the sources, print every token (-count: only count)", tarnTokens},
+    {"compile", "parse and check the sources in memory, choose the top-level units (no elaboration yet)", tarnCompile,
+     nullptr},
+    {"parse", "parse the sources into binary libraries (not built yet)", nullptr, "binary libraries"},
+    {"elaborate", "elaborate units stored in binary libraries (not built yet)", nullptr, "binary libraries"},
+    {"data", "read only modules, ports, parameters and instances (not built yet)", nullptr,
+     "the structure-only reader"},
+    {"eval", "evaluate constant expressions as Tarn does", tarnEval, nullptr},
+    {"tokens", "preprocess and scan the sources, print every token (-count: only count)", tarnTokens, nullptr},
 };
 
 void usage(std::FILE* out) {
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
     }
     for (const Command& c : kCommands) {
         if (std::strcmp(name, c.name)) continue;
+        if (c.missing) {
+            std::fprintf(stderr, "tarn: '%s' is not built yet: it needs %s\n", c.name, c.missing);
+            return 2;
+        }
         TarnArgs args{Port_String("tarn")};
         for (int i = 2; i < argc; ++i) args.push_back(Port_String(argv[i]));
         int status = c.run(args);

@@ -10,9 +10,6 @@
 typedef std::vector<Port_String> TarnArgs;
 
 int tarnCompile(const TarnArgs& args);
-int tarnParse(const TarnArgs& args);
-int tarnElaborate(const TarnArgs& args);
-int tarnData(const TarnArgs& args);
 int tarnEval(const TarnArgs& args);
 int tarnTokens(const TarnArgs& args);
 

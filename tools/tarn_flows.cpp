@@ -1,4 +1,4 @@
-// compile, parse, elaborate, data: one compiler call each.
+// compile: one compiler call.
 #include "tarn/tn_vci.h"
 #include "tools/tarn_commands.h"
 
@@ -14,9 +14,3 @@ int runOperation(Tn_VciPtr compiler, VciOperation op, const TarnArgs& args) {
 }  // namespace
 
 int tarnCompile(const TarnArgs& args) { return runOperation(Tn_Vci::create_compiler(), &Tn_Vci::compile, args); }
-
-int tarnParse(const TarnArgs& args) { return runOperation(Tn_Vci::create_compiler(), &Tn_Vci::parse, args); }
-
-int tarnElaborate(const TarnArgs& args) { return runOperation(Tn_Vci::create_compiler(), &Tn_Vci::elaborate, args); }
-
-int tarnData(const TarnArgs& args) { return runOperation(Tn_Vci::create_data_compiler(), &Tn_Vci::compile, args); }

@@ -44,8 +44,6 @@ TEST(TarnCli, CleanRunGivesStatusZero) {
     CommandResult r = runTarn("compile -top t");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "tarn: 0 errors, 0 warnings\n");
-    r = runTarn("data");
-    EXPECT_EQ(r.status, 0);
 }
 
 TEST(TarnCli, VerilogUsageTextNamesTarn) {
@@ -55,10 +53,25 @@ TEST(TarnCli, VerilogUsageTextNamesTarn) {
     EXPECT_NE(r.err.find("          <file> {<file>}\n\ntarn: 0 errors, 0 warnings\n"), std::string::npos);
 }
 
-TEST(TarnCli, ElaborateNeedsTopUnits) {
-    CommandResult r = runTarn("elaborate");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Error: No top level design units found for elaboration\ntarn: 1 error, 0 warnings\n");
+// A command whose machinery is not built says so instead of pretending to work.
+TEST(TarnCli, UnbuiltCommandsSaySoAndExitTwo) {
+    const struct {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"parse -work w a.v", "tarn: 'parse' is not built yet: it needs binary libraries\n"},
+        {"elaborate -top t", "tarn: 'elaborate' is not built yet: it needs binary libraries\n"},
+        {"data a.v", "tarn: 'data' is not built yet: it needs the structure-only reader\n"},
+    };
+    for (const auto& c : cases) {
+        CommandResult r = runTarn(c.command);
+        EXPECT_EQ(r.status, 2) << c.command;
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+    CommandResult r = runTarn("-h");
+    EXPECT_NE(r.out.find("  data       read only modules, ports, parameters and instances (not built yet)\n"),
+              std::string::npos);
 }
 
 TEST(TarnCli, EvalPrintsOneLinePerExpression) {
