@@ -15,7 +15,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compile", "parse and check the sources in memory, choose the top-level units (no elaboration yet)", tarnCompile,
+    {"compile", "parse the sources in memory and choose the top-level units (no elaboration yet)", tarnCompile,
      nullptr},
     {"parse", "parse the sources into binary libraries (not built yet)", nullptr, "binary libraries"},
     {"elaborate", "elaborate units stored in binary libraries (not built yet)", nullptr, "binary libraries"},
