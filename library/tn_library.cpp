@@ -47,5 +47,6 @@ Tn_Library* Tn_LibraryManager::open(const Port_String& name) {
     std::unique_ptr<Tn_Library> lib = create(name);
     Tn_Library* raw = lib.get();
     libraries_.emplace(name, std::move(lib));
+    order_.push_back(name);
     return raw;
 }

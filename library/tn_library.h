@@ -57,12 +57,16 @@ public:
     Tn_LibraryManager& operator=(const Tn_LibraryManager&) = delete;
 
     Tn_Library* open(const Port_String& name);
+    // The libraries a search of all libraries visits, in order: for the
+    // in-memory family, those opened so far, in the order they were opened.
+    virtual std::vector<Port_String> libraryNames() const { return order_; }
 
 protected:
     virtual std::unique_ptr<Tn_Library> create(const Port_String& name) = 0;
 
 private:
     std::unordered_map<Port_String, std::unique_ptr<Tn_Library>> libraries_;
+    std::vector<Port_String> order_;
 };
 
 #endif
