@@ -1,0 +1,248 @@
+// The state of the construction hooks (Tn_VerilogParseActions) and the
+// helpers that the hook files share. Private to verilog/parse.
+#ifndef TARN_TN_VERILOGPARSEACTIONSIMPL_H
+#define TARN_TN_VERILOGPARSEACTIONSIMPL_H
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "options/tn_verilogoptions.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_verilogtokenstreamfilter.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/model/tn_verilognodes.h"
+#include "verilog/parse/tn_verilogparseactions.h"
+#include "verilog/parse/tn_verilogudptable.h"
+
+class Tn_Library;
+
+namespace V = Tn_Verilog;
+
+namespace Tn_VerilogParseActionsImpl {
+
+// A binary operator's node type and its precedence (higher binds tighter).
+struct BinaryOperator {
+    V::BinaryOpType type;
+    int precedence;
+};
+
+// The default net type of the directive state as a net type; "none" makes
+// no net (the caller reports the undeclared name).
+inline bool defaultNetType(const Port_String& text, V::NetType& type) {
+    static const struct {
+        const char* text;
+        V::NetType type;
+    } types[] = {{"wire", V::Wire}, {"tri", V::Tri},     {"tri0", V::Tri0},   {"tri1", V::Tri1},   {"wand", V::Wand},
+                 {"triand", V::TriAnd}, {"wor", V::Wor}, {"trior", V::TriOr}, {"trireg", V::Trireg}};
+    for (const auto& t : types)
+        if (text == t.text) {
+            type = t.type;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace Tn_VerilogParseActionsImpl
+
+struct Tn_VerilogParseActions::Impl {
+    enum ScopeKind { MODULE, UDP, TASK, FUNCTION, BLOCK, GENERATE };
+
+    // What a name stands for in one scope: its declaration, and the port
+    // direction declared for it (which may come with a net or variable).
+    struct Entry {
+        Tn_VerilogDeclaration* declaration = nullptr;
+        Tn_VerilogIODeclaration* io = nullptr;
+    };
+    // Entries by name: open addressing on the interned text's address, so a
+    // lookup touches one slot (scopes of big netlists hold millions).
+    class EntryMap {
+    public:
+        Entry* find(const Tn_Symbol& name) {
+            if (slots_.empty()) return nullptr;
+            const void* key = &name.str();
+            for (size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+                if (slots_[i].key == key) return &slots_[i].entry;
+                if (!slots_[i].key) return nullptr;
+            }
+        }
+        Entry& operator[](const Tn_Symbol& name) {
+            if ((used_ + 1) * 2 > slots_.size()) grow();
+            const void* key = &name.str();
+            size_t i = hash(key) & mask_;
+            while (slots_[i].key && slots_[i].key != key) i = (i + 1) & mask_;
+            if (!slots_[i].key) {
+                slots_[i].key = key;
+                ++used_;
+            }
+            return slots_[i].entry;
+        }
+
+    private:
+        struct Slot {
+            const void* key = nullptr;
+            Entry entry;
+        };
+        static size_t hash(const void* key) {
+            return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+        }
+        void grow() {
+            std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
+            old.swap(slots_);
+            mask_ = slots_.size() - 1;
+            for (const Slot& s : old) {
+                if (!s.key) continue;
+                size_t i = hash(s.key) & mask_;
+                while (slots_[i].key) i = (i + 1) & mask_;
+                slots_[i] = s;
+            }
+        }
+        std::vector<Slot> slots_;
+        size_t mask_ = 0;
+        size_t used_ = 0;
+    };
+    // The names of one scope; parent is the enclosing scope (null at a
+    // module or UDP). A generate region shares its module's names.
+    struct Names {
+        EntryMap map;
+        Names* parent = nullptr;
+        Tn_VerilogRegion* region = nullptr;
+        const Entry* find(const Tn_Symbol& name) {
+            for (Names* n = this; n; n = n->parent)
+                if (const Entry* e = n->map.find(name)) return e;
+            return nullptr;
+        }
+    };
+    struct Scope {
+        ScopeKind kind;
+        Tn_VerilogRegion* region;
+        Tn_VerilogConcurrentRegion* concurrent;  // null for tasks, functions, blocks
+        Names* names;
+    };
+    struct PortReference {
+        Tn_Symbol name;
+        Tn_Location location;
+        bool declared;
+    };
+    // A name used where Verilog declares a net implicitly, found undeclared
+    // when it was read; decided at the end of the module.
+    struct ImplicitNet {
+        Names* names;
+        Tn_Symbol name;
+        Tn_Location location;
+        Port_String netType;
+    };
+    struct Operator {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+        Tn_VerilogParseActionsImpl::BinaryOperator op;
+    };
+    struct UnaryItem {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+    };
+    // One link of a chain read by a loop (an else-if chain, a chain of
+    // conditional operators): its condition and what it chooses.
+    struct ChainItem {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+        Tn_VerilogExpression* condition;
+        Tn_VerilogNode* value;
+    };
+    struct NamePart {
+        Tn_VerilogTok id;
+        size_t selects;  // first select of this component
+    };
+    struct Select {
+        Tn_VerilogTok bracket;
+        int kind;  // 0, COLON, PLUS_COLON, MINUS_COLON
+        Tn_VerilogExpression* e1;
+        Tn_VerilogExpression* e2;
+    };
+    struct TimingArgument {
+        Tn_VerilogTok where;
+        int edge;
+        unsigned descriptors;
+        Tn_VerilogExpression* e;
+        Tn_VerilogExpression* condition;
+    };
+    struct UdpPort {
+        Tn_Symbol name;
+        Tn_Location location;
+    };
+
+    Impl(const Tn_VerilogOptions& o, Tn_VerilogDirectiveState& d, Tn_VerilogTokenStreamFilter& f)
+        : options(o), directives(d), filter(f) {}
+
+    const Tn_VerilogOptions& options;
+    Tn_VerilogDirectiveState& directives;
+    Tn_VerilogTokenStreamFilter& filter;
+
+    // One parse.
+    Tn_Library* library = nullptr;
+    Tn_StringList* compiled = nullptr;
+    std::unordered_map<Port_String, std::unordered_set<Port_String>> parsed;  // by library name
+    bool dump = false;
+    bool pragmas = false;
+    Tn_VerilogNodeFactory* factory = nullptr;
+    // Nodes read outside any unit (attributes before a module) go here and
+    // are copied into the unit that follows.
+    std::unique_ptr<Tn_VerilogDesignUnit> scratch;
+
+    // The unit being read.
+    std::unique_ptr<Tn_VerilogDesignUnit> unit;
+    Tn_VerilogModule* module = nullptr;
+    Tn_VerilogUdpDefn* udp = nullptr;
+    std::vector<Scope> scopes;
+    std::vector<std::unique_ptr<Names>> namesArena;
+    std::vector<PortReference> portReferences;
+    std::unordered_map<Tn_Symbol, size_t> portIndex;
+    std::vector<ImplicitNet> implicitNets;
+    std::vector<Tn_Symbol> constantCalls;
+    std::unordered_set<Tn_Symbol> constantCallSet;
+    std::vector<std::pair<Tn_VerilogFunction*, Tn_Symbol>> callsInFunctions;
+    int functionDepth = 0;
+
+    // UDPs.
+    std::vector<UdpPort> udpPorts;
+    bool udpHasInitial = false;
+    Tn_VerilogUdpTable table;
+    Tn_VerilogTok rowStart;
+
+    // Working stacks of the iterative rules (shared by nested rules through
+    // the marks they return).
+    std::vector<Tn_VerilogRange*> dimensions;
+    std::vector<Tn_VerilogParamAssignment*> parameterValues;
+    std::vector<Tn_VerilogExpression*> operands;
+    std::vector<Operator> operators;
+    std::vector<UnaryItem> unaries;
+    std::vector<ChainItem> chain;
+    std::vector<NamePart> nameParts;
+    std::vector<Select> selects;
+    std::vector<TimingArgument> timingArguments;
+    // Depth of each expression and statement node built, by node id.
+    std::vector<uint16_t> depths;
+
+    Tn_VerilogNodeFactory& f() { return *factory; }
+    Scope& scope() { return scopes.back(); }
+    bool inUnit() const { return !scopes.empty(); }
+    V::NetType defaultNet() const {
+        V::NetType t = V::Wire;
+        Tn_VerilogParseActionsImpl::defaultNetType(directives.defaultNetType(), t);
+        return t;
+    }
+
+    uint16_t depthOf(const Tn_VerilogNode* n) const {
+        return n && n->id() < depths.size() ? depths[n->id()] : 0;
+    }
+    // Node ids are numbered per unit, and so are the depths kept by id.
+    void useFactory(Tn_VerilogNodeFactory* f) {
+        factory = f;
+        depths.clear();
+    }
+};
+
+#endif
