@@ -1,16 +1,24 @@
 // The state of the construction hooks (Tn_VerilogParseActions) and the
-// helpers that the hook files share. Private to verilog/parse.
+// helpers that several of the tn_verilogparseactions*.cpp files share:
+// small ones inline, the others defined in tn_verilogparseactions.cpp.
+// Private to verilog/parse; its helpers are used through
+// "using namespace Tn_VerilogParseActionsImpl".
 #ifndef TARN_TN_VERILOGPARSEACTIONSIMPL_H
 #define TARN_TN_VERILOGPARSEACTIONSIMPL_H
 
+#include <antlr/RecognitionException.hpp>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "options/tn_verilogoptions.h"
+#include "util/tn_message.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
 #include "verilog/model/tn_verilogdesignunit.h"
@@ -244,5 +252,114 @@ struct Tn_VerilogParseActions::Impl {
         depths.clear();
     }
 };
+
+namespace Tn_VerilogParseActionsImpl {
+
+typedef Tn_VerilogParseActions::Impl Impl;
+
+inline const std::string& textOf(const Tn_VerilogTok& t) { return t.text.str().str(); }
+
+// A syntax error found by a hook: a recognition exception at a token.
+inline antlr::RecognitionException syntaxError(const Tn_VerilogTok& t, const std::string& message) {
+    return antlr::RecognitionException(message, t.location.file.c_str(), t.location.line, t.column);
+}
+
+inline void error(const Tn_Location& l, const char* fmt, const char* a = "", const char* b = "") {
+    TN_MSG().issueError(fmt, l.text().c_str(), a, b);
+}
+
+inline void warning(const Tn_Location& l, const char* fmt, const char* a = "") {
+    TN_MSG().issueWarning(fmt, l.text().c_str(), a);
+}
+
+// The node, with its depth: one more than its deepest child. Beyond
+// kMaxTreeDepth the parse ends.
+template <class T>
+T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children) {
+    unsigned depth = 0;
+    for (const Tn_VerilogNode* c : children) depth = std::max<unsigned>(depth, d.depthOf(c));
+    ++depth;
+    if (depth > static_cast<unsigned>(Tn_VerilogParseActions::kMaxTreeDepth)) {
+        const Tn_Location& l = node->location();
+        throw Tn_VerilogNestingException("Expression or statement more than " +
+                                             std::to_string(Tn_VerilogParseActions::kMaxTreeDepth) + " levels deep",
+                                         l.file.c_str(), l.line);
+    }
+    const uint32_t id = node->id();
+    if (id >= d.depths.size()) d.depths.resize(id + 1 + d.depths.size() / 2, 0);
+    d.depths[id] = static_cast<uint16_t>(depth);
+    return node;
+}
+
+// Raises the depth of a list node as an item joins it.
+inline void deepen(Impl& d, Tn_VerilogNode* list, const Tn_VerilogNode* item) {
+    if (d.depthOf(item) + 1u > d.depthOf(list)) deep(d, list, {item});
+}
+
+inline void pushScope(Impl& d, Impl::ScopeKind kind, Tn_VerilogRegion* region, Tn_VerilogConcurrentRegion* concurrent,
+                      bool ownNames) {
+    Impl::Names* names;
+    if (ownNames) {
+        d.namesArena.emplace_back(new Impl::Names());
+        names = d.namesArena.back().get();
+        names->parent = d.scopes.empty() ? nullptr : d.scope().names;
+        names->region = region;
+    } else {
+        names = d.scope().names;
+    }
+    d.scopes.push_back(Impl::Scope{kind, region, concurrent, names});
+}
+
+// Enters a declaration in the current scope; false (after the error) when
+// the name is declared there already.
+inline bool declareName(Impl& d, Tn_VerilogDeclaration* decl, const Tn_Symbol& name, const Tn_Location& loc) {
+    Impl::Entry& e = d.scope().names->map[name];
+    if (e.declaration) {
+        error(loc, "%sIllegal redeclaration of '%s'\n", name.c_str());
+        return false;
+    }
+    e.declaration = decl;
+    return true;
+}
+
+template <class T>
+T* named(T* decl, const Tn_Symbol& name, Tn_VerilogScope* parent) {
+    decl->Name = name;
+    decl->Parent = parent;
+    return decl;
+}
+
+inline V::PortDirectionType directionOf(const Tn_VerilogIODeclaration* io) {
+    if (io->isA(V::Input)) return V::InputPort;
+    if (io->isA(V::Output)) return V::OutputPort;
+    return V::InoutPort;
+}
+
+template <class T>
+T* attributed(T* n, Tn_VerilogAttributes* a) {
+    n->Attributes = a;
+    return n;
+}
+
+// A chain read by a loop is built from its last alternative upwards, each
+// link by make(link, what follows it).
+template <class T, class Make>
+T* endChain(Impl& d, size_t mark, T* last, Make make) {
+    for (size_t i = d.chain.size(); i-- > mark;) last = make(d.chain[i], last);
+    d.chain.resize(mark);
+    return last;
+}
+
+// Defined in tn_verilogparseactions.cpp.
+
+// The type definition of a declaration, made once for all its names.
+Tn_VerilogTypeDef* typeDefOf(Impl& d, Tn_VerilogDeclSpec& s);
+
+// The initial value of a sequential UDP's output (from an initial statement
+// or from the output's declaration): a single bit.
+void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, const Tn_Location& targetLoc,
+                     Tn_VerilogExpression* e);
+
+}  // namespace Tn_VerilogParseActionsImpl
 
 #endif
