@@ -1,12 +1,12 @@
 // The Verilog grammar (IEEE 1364-2001 source text, and the 1364-1995 subset
 // in Verilog-1995 mode). The rules recognise; every node is made by the
-// construction hooks of Tn_VerilogGrammarUtil, which Tn_VerilogParser
-// implements. Expressions are read as flat operator sequences and turned into
-// trees by operator-precedence parsing in the hooks; lists and else-if chains
-// are loops, so only real nesting recurses, and every recursive rule counts
-// its depth (Nest).
+// construction hooks of Tn_VerilogParseActions, which the grammar derives
+// from and calls directly. Expressions are read as flat operator sequences
+// and turned into trees by operator-precedence parsing in the hooks; lists
+// and else-if chains are loops, so only real nesting recurses, and every
+// recursive rule counts its depth (Nest).
 header "pre_include_hpp" {
-#include "verilog/parse/tn_veriloggrammarutil.h"
+#include "verilog/parse/tn_verilogparseactions.h"
 }
 
 header "post_include_cpp" {
@@ -22,17 +22,14 @@ options {
     k = 2;
     importVocab = Tn_Verilog;
     defaultErrorHandler = false;
-    classHeaderSuffix = "public Tn_VerilogGrammarUtil";
+    classHeaderSuffix = "public Tn_VerilogParseActions";
 }
 
 {
 public:
     // Lookahead from the ring of Tn_VerilogGrammarUtil; final, so that the
     // rules call it directly.
-    int LA(unsigned int i) override final {
-        if (i > ahead_.count) fillLookahead(i);
-        return ahead_.at(i).type;
-    }
+    int LA(unsigned int i) override final { return la(i); }
     ANTLR_USE_NAMESPACE(antlr)RefToken LT(unsigned int i) override final { return lookaheadToken(i); }
     void consume() override final { dropToken(); }
     void match(int t) override final {
@@ -41,7 +38,7 @@ public:
     }
 
 private:
-    [[noreturn]] void mismatch(int t) {
+    [[noreturn]] void mismatch(int t) override final {
         throw ANTLR_USE_NAMESPACE(antlr)MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), t, false,
                                                                    getFilename());
     }

@@ -1,6 +1,7 @@
 #include "verilog/parse/tn_veriloggrammarutil.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "verilog/lex/tn_verilogtoken.h"
@@ -68,6 +69,24 @@ Tn_VerilogTok Tn_VerilogGrammarUtil::tok() {
 }
 
 Tn_VerilogGrammarUtil::~Tn_VerilogGrammarUtil() {}
+
+void Tn_VerilogGrammarUtil::nestingExceeded() {
+    TokenRef t = lookaheadToken(1);
+    throw Tn_VerilogNestingException("Constructs nested more than " + std::to_string(kMaxNesting) + " levels deep",
+                                     t->getFilename(), t->getLine());
+}
+
+bool Tn_VerilogGrammarUtil::declarationAhead(bool ports) {
+    unsigned i = 1;
+    while (la(i) == T::ATTR_OPEN) {
+        do {
+            ++i;
+            if (la(i) == antlr::Token::EOF_TYPE) return false;
+        } while (la(i) != T::ATTR_CLOSE);
+        ++i;
+    }
+    return isBlockDeclaration(la(i), ports);
+}
 
 bool Tn_VerilogGrammarUtil::isStrength(int type) {
     switch (type) {

@@ -541,7 +541,7 @@ TEST_F(ParserModules, ConfigurationsAreReadPast) {
     EXPECT_EQ(errors(), Texts{});
     EXPECT_EQ(result.compiled, Tn_StringList{"top"});
     result = parse("config cfg; design top;\n");
-    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors(), Texts{loc(2) + "expecting \"endconfig\", found 'EOF'"});
 }
 
 TEST_F(ParserModules, PragmaAttributes) {

@@ -1,0 +1,109 @@
+#include "verilog/parse/tn_verilogparseactionsimpl.h"
+
+#include "verilog/lex/tn_verilogtokentypes.h"
+
+using namespace Tn_VerilogParseActionsImpl;
+
+typedef Tn_VerilogTokenTypes T;
+
+void Tn_VerilogParseActions::generateRegionBegin(const Tn_VerilogTok& keyword) {
+    Impl& d = *d_;
+    Tn_VerilogGenerate* g = named(d.f().createGenerate((keyword).location), Tn_Symbol(), d.scope().region);
+    d.scope().concurrent->Generate.push_back(g);
+    // A generate region is no scope of its own: its names are the module's.
+    pushScope(d, Impl::GENERATE, g, g, false);
+}
+
+void Tn_VerilogParseActions::generateRegionEnd() { d_->scopes.pop_back(); }
+
+void Tn_VerilogParseActions::addGenerateStatement(Tn_VerilogGenerateStatement* g) {
+    if (g) d_->scope().concurrent->GenerateStatement.push_back(g);
+}
+
+Tn_VerilogGenerateStatement* Tn_VerilogParseActions::generateBlockBegin(const Tn_VerilogTok& first,
+                                                                        const Tn_VerilogTok& name) {
+    Impl& d = *d_;
+    const Tn_Location loc = (first).location;
+    Tn_VerilogGenerateBlock* b = d.f().createGenerateBlock(loc);
+    Tn_VerilogGenerate* g = named(d.f().createGenerate(loc), name ? name.text : Tn_Symbol(), d.scope().region);
+    b->Generate = g;
+    pushScope(d, Impl::GENERATE, g, g, true);
+    return b;
+}
+
+void Tn_VerilogParseActions::generateBlockEnd(Tn_VerilogGenerateStatement*) { d_->scopes.pop_back(); }
+
+Tn_VerilogGenerateStatement* Tn_VerilogParseActions::generateForBegin(
+    const Tn_VerilogTok& keyword, const Tn_VerilogTok& genvar, const Tn_VerilogTok& id, Tn_VerilogExpression* init,
+    Tn_VerilogExpression* condition, const Tn_VerilogTok& id2, Tn_VerilogExpression* step) {
+    Impl& d = *d_;
+    if (genvar) declareGenvar(id, nullptr);
+    if (id2.text != id.text)
+        error((id2).location, "%sGenerate for increment must update '%s'\n", id.text.c_str());
+    Tn_VerilogGenerateFor* g = d.f().createGenerateFor((keyword).location);
+    g->Index = simpleName(id);
+    g->Initializer = blockingAssign(id, nullptr, simpleName(id), nullptr, init);
+    g->Condition = condition;
+    g->Incrementor = blockingAssign(id2, nullptr, simpleName(id2), nullptr, step);
+    return g;
+}
+
+void Tn_VerilogParseActions::generateLoopBodyBegin(Tn_VerilogGenerateStatement* g, const Tn_VerilogTok& first,
+                                                   const Tn_VerilogTok& name) {
+    Impl& d = *d_;
+    const Tn_Location loc = (first).location;
+    const int type = first.type;
+    if (type == T::K_IF || type == T::K_CASE)
+        error(loc, "%sConditionally generated items must appear with a named begin-end block\n");
+    else if (type != T::K_BEGIN || !name)
+        error(loc, "%sGenerated begin-end blocks must be named\n");
+    const Tn_Symbol label = name ? name.text : Tn_Symbol();
+    // The loop's block is the template of the elements of its array.
+    Tn_VerilogGenerateArray* a = named(d.f().createGenerateArray(loc), label, d.scope().region);
+    if (name) declareName(d, a, label, (name).location);
+    static_cast<Tn_VerilogGenerateFor*>(g)->GenerateArray = a;
+    Tn_VerilogGenerate* body = named(d.f().createGenerate(loc), label, a);
+    a->Generate.insert(0, body);
+    pushScope(d, Impl::GENERATE, body, body, true);
+}
+
+void Tn_VerilogParseActions::generateLoopBodyEnd(Tn_VerilogGenerateStatement*) { d_->scopes.pop_back(); }
+
+Tn_VerilogGenerateStatement* Tn_VerilogParseActions::makeGenerateIf(const Tn_VerilogTok& keyword,
+                                                                    Tn_VerilogExpression* c) {
+    Tn_VerilogGenerateIf* g = d_->f().createGenerateIf((keyword).location);
+    g->Condition = c;
+    return g;
+}
+
+void Tn_VerilogParseActions::generateIfBranch(Tn_VerilogGenerateStatement* g, Tn_VerilogGenerateStatement* branch,
+                                              bool then) {
+    Tn_VerilogGenerateIf* i = static_cast<Tn_VerilogGenerateIf*>(g);
+    if (then)
+        i->TrueStatement = branch;
+    else
+        i->FalseStatement = branch;
+}
+
+Tn_VerilogGenerateStatement* Tn_VerilogParseActions::makeGenerateCase(const Tn_VerilogTok& keyword,
+                                                                      Tn_VerilogExpression* e) {
+    Tn_VerilogGenerateCase* g = d_->f().createGenerateCase((keyword).location);
+    g->Selector = e;
+    return g;
+}
+
+Tn_VerilogGenerateStatement* Tn_VerilogParseActions::generateCaseItemBegin(Tn_VerilogGenerateStatement* g,
+                                                                           const Tn_VerilogTok& first) {
+    Tn_VerilogGenerateCaseItem* i = d_->f().createGenerateCaseItem((first).location);
+    static_cast<Tn_VerilogGenerateCase*>(g)->CaseItem.push_back(i);
+    return i;
+}
+
+void Tn_VerilogParseActions::generateCaseItemExpression(Tn_VerilogGenerateStatement* item, Tn_VerilogExpression* e) {
+    static_cast<Tn_VerilogGenerateCaseItem*>(item)->Expression.push_back(e);
+}
+
+void Tn_VerilogParseActions::generateCaseItemBody(Tn_VerilogGenerateStatement* item,
+                                                  Tn_VerilogGenerateStatement* body) {
+    static_cast<Tn_VerilogGenerateCaseItem*>(item)->Statement = body;
+}

@@ -1,0 +1,365 @@
+// The state of the construction hooks (Tn_VerilogParseActions) and the
+// helpers that several of the tn_verilogparseactions*.cpp files share:
+// small ones inline, the others defined in tn_verilogparseactions.cpp.
+// Private to verilog/parse; its helpers are used through
+// "using namespace Tn_VerilogParseActionsImpl".
+#ifndef TARN_TN_VERILOGPARSEACTIONSIMPL_H
+#define TARN_TN_VERILOGPARSEACTIONSIMPL_H
+
+#include <antlr/RecognitionException.hpp>
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "options/tn_verilogoptions.h"
+#include "util/tn_message.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_verilogtokenstreamfilter.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/model/tn_verilognodes.h"
+#include "verilog/parse/tn_verilogparseactions.h"
+#include "verilog/parse/tn_verilogudptable.h"
+
+class Tn_Library;
+
+namespace V = Tn_Verilog;
+
+namespace Tn_VerilogParseActionsImpl {
+
+// A binary operator's node type and its precedence (higher binds tighter).
+struct BinaryOperator {
+    V::BinaryOpType type;
+    int precedence;
+};
+
+// The default net type of the directive state as a net type; "none" makes
+// no net (the caller reports the undeclared name).
+inline bool defaultNetType(const Port_String& text, V::NetType& type) {
+    static const struct {
+        const char* text;
+        V::NetType type;
+    } types[] = {{"wire", V::Wire}, {"tri", V::Tri},     {"tri0", V::Tri0},   {"tri1", V::Tri1},   {"wand", V::Wand},
+                 {"triand", V::TriAnd}, {"wor", V::Wor}, {"trior", V::TriOr}, {"trireg", V::Trireg}};
+    for (const auto& t : types)
+        if (text == t.text) {
+            type = t.type;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace Tn_VerilogParseActionsImpl
+
+struct Tn_VerilogParseActions::Impl {
+    enum ScopeKind { MODULE, UDP, TASK, FUNCTION, BLOCK, GENERATE };
+
+    // What a name stands for in one scope: its declaration, and the port
+    // direction declared for it (which may come with a net or variable).
+    struct Entry {
+        Tn_VerilogDeclaration* declaration = nullptr;
+        Tn_VerilogIODeclaration* io = nullptr;
+    };
+    // Entries by name: open addressing on the interned text's address, so a
+    // lookup touches one slot (scopes of big netlists hold millions).
+    class EntryMap {
+    public:
+        Entry* find(const Tn_Symbol& name) {
+            if (slots_.empty()) return nullptr;
+            const void* key = &name.str();
+            for (size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+                if (slots_[i].key == key) return &slots_[i].entry;
+                if (!slots_[i].key) return nullptr;
+            }
+        }
+        Entry& operator[](const Tn_Symbol& name) {
+            if ((used_ + 1) * 2 > slots_.size()) grow();
+            const void* key = &name.str();
+            size_t i = hash(key) & mask_;
+            while (slots_[i].key && slots_[i].key != key) i = (i + 1) & mask_;
+            if (!slots_[i].key) {
+                slots_[i].key = key;
+                ++used_;
+            }
+            return slots_[i].entry;
+        }
+
+    private:
+        struct Slot {
+            const void* key = nullptr;
+            Entry entry;
+        };
+        static size_t hash(const void* key) {
+            return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+        }
+        void grow() {
+            std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
+            old.swap(slots_);
+            mask_ = slots_.size() - 1;
+            for (const Slot& s : old) {
+                if (!s.key) continue;
+                size_t i = hash(s.key) & mask_;
+                while (slots_[i].key) i = (i + 1) & mask_;
+                slots_[i] = s;
+            }
+        }
+        std::vector<Slot> slots_;
+        size_t mask_ = 0;
+        size_t used_ = 0;
+    };
+    // The names of one scope; parent is the enclosing scope (null at a
+    // module or UDP). A generate region shares its module's names.
+    struct Names {
+        EntryMap map;
+        Names* parent = nullptr;
+        Tn_VerilogRegion* region = nullptr;
+        const Entry* find(const Tn_Symbol& name) {
+            for (Names* n = this; n; n = n->parent)
+                if (const Entry* e = n->map.find(name)) return e;
+            return nullptr;
+        }
+    };
+    struct Scope {
+        ScopeKind kind;
+        Tn_VerilogRegion* region;
+        Tn_VerilogConcurrentRegion* concurrent;  // null for tasks, functions, blocks
+        Names* names;
+    };
+    struct PortReference {
+        Tn_Symbol name;
+        Tn_Location location;
+        bool declared;
+    };
+    // A name used where Verilog declares a net implicitly, found undeclared
+    // when it was read; decided at the end of the module.
+    struct ImplicitNet {
+        Names* names;
+        Tn_Symbol name;
+        Tn_Location location;
+        Port_String netType;
+    };
+    struct Operator {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+        Tn_VerilogParseActionsImpl::BinaryOperator op;
+    };
+    struct UnaryItem {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+    };
+    // One link of a chain read by a loop (an else-if chain, a chain of
+    // conditional operators): its condition and what it chooses.
+    struct ChainItem {
+        Tn_VerilogTok token;
+        Tn_VerilogAttributes* attributes;
+        Tn_VerilogExpression* condition;
+        Tn_VerilogNode* value;
+    };
+    struct NamePart {
+        Tn_VerilogTok id;
+        size_t selects;  // first select of this component
+    };
+    struct Select {
+        Tn_VerilogTok bracket;
+        int kind;  // 0, COLON, PLUS_COLON, MINUS_COLON
+        Tn_VerilogExpression* e1;
+        Tn_VerilogExpression* e2;
+    };
+    struct TimingArgument {
+        Tn_VerilogTok where;
+        int edge;
+        unsigned descriptors;
+        Tn_VerilogExpression* e;
+        Tn_VerilogExpression* condition;
+    };
+    struct UdpPort {
+        Tn_Symbol name;
+        Tn_Location location;
+    };
+
+    Impl(const Tn_VerilogOptions& o, Tn_VerilogDirectiveState& d, Tn_VerilogTokenStreamFilter& f)
+        : options(o), directives(d), filter(f) {}
+
+    const Tn_VerilogOptions& options;
+    Tn_VerilogDirectiveState& directives;
+    Tn_VerilogTokenStreamFilter& filter;
+
+    // One parse.
+    Tn_Library* library = nullptr;
+    Tn_StringList* compiled = nullptr;
+    std::unordered_map<Port_String, std::unordered_set<Port_String>> parsed;  // by library name
+    bool dump = false;
+    bool pragmas = false;
+    Tn_VerilogNodeFactory* factory = nullptr;
+    // Nodes read outside any unit (attributes before a module) go here and
+    // are copied into the unit that follows.
+    std::unique_ptr<Tn_VerilogDesignUnit> scratch;
+
+    // The unit being read.
+    std::unique_ptr<Tn_VerilogDesignUnit> unit;
+    Tn_VerilogModule* module = nullptr;
+    Tn_VerilogUdpDefn* udp = nullptr;
+    std::vector<Scope> scopes;
+    std::vector<std::unique_ptr<Names>> namesArena;
+    std::vector<PortReference> portReferences;
+    std::unordered_map<Tn_Symbol, size_t> portIndex;
+    std::vector<ImplicitNet> implicitNets;
+    std::vector<Tn_Symbol> constantCalls;
+    std::unordered_set<Tn_Symbol> constantCallSet;
+    std::vector<std::pair<Tn_VerilogFunction*, Tn_Symbol>> callsInFunctions;
+    int functionDepth = 0;
+
+    // UDPs.
+    std::vector<UdpPort> udpPorts;
+    bool udpHasInitial = false;
+    Tn_VerilogUdpTable table;
+    Tn_VerilogTok rowStart;
+
+    // Working stacks of the iterative rules (shared by nested rules through
+    // the marks they return).
+    std::vector<Tn_VerilogRange*> dimensions;
+    std::vector<Tn_VerilogParamAssignment*> parameterValues;
+    std::vector<Tn_VerilogExpression*> operands;
+    std::vector<Operator> operators;
+    std::vector<UnaryItem> unaries;
+    std::vector<ChainItem> chain;
+    std::vector<NamePart> nameParts;
+    std::vector<Select> selects;
+    std::vector<TimingArgument> timingArguments;
+    // Depth of each expression and statement node built, by node id.
+    std::vector<uint16_t> depths;
+
+    Tn_VerilogNodeFactory& f() { return *factory; }
+    Scope& scope() { return scopes.back(); }
+    bool inUnit() const { return !scopes.empty(); }
+    V::NetType defaultNet() const {
+        V::NetType t = V::Wire;
+        Tn_VerilogParseActionsImpl::defaultNetType(directives.defaultNetType(), t);
+        return t;
+    }
+
+    uint16_t depthOf(const Tn_VerilogNode* n) const {
+        return n && n->id() < depths.size() ? depths[n->id()] : 0;
+    }
+    // Node ids are numbered per unit, and so are the depths kept by id.
+    void useFactory(Tn_VerilogNodeFactory* f) {
+        factory = f;
+        depths.clear();
+    }
+};
+
+namespace Tn_VerilogParseActionsImpl {
+
+typedef Tn_VerilogParseActions::Impl Impl;
+
+inline const std::string& textOf(const Tn_VerilogTok& t) { return t.text.str().str(); }
+
+// A syntax error found by a hook: a recognition exception at a token.
+inline antlr::RecognitionException syntaxError(const Tn_VerilogTok& t, const std::string& message) {
+    return antlr::RecognitionException(message, t.location.file.c_str(), t.location.line, t.column);
+}
+
+inline void error(const Tn_Location& l, const char* fmt, const char* a = "", const char* b = "") {
+    TN_MSG().issueError(fmt, l.text().c_str(), a, b);
+}
+
+inline void warning(const Tn_Location& l, const char* fmt, const char* a = "") {
+    TN_MSG().issueWarning(fmt, l.text().c_str(), a);
+}
+
+// The node, with its depth: one more than its deepest child. Beyond
+// kMaxTreeDepth the parse ends.
+template <class T>
+T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children) {
+    unsigned depth = 0;
+    for (const Tn_VerilogNode* c : children) depth = std::max<unsigned>(depth, d.depthOf(c));
+    ++depth;
+    if (depth > static_cast<unsigned>(Tn_VerilogParseActions::kMaxTreeDepth)) {
+        const Tn_Location& l = node->location();
+        throw Tn_VerilogNestingException("Expression or statement more than " +
+                                             std::to_string(Tn_VerilogParseActions::kMaxTreeDepth) + " levels deep",
+                                         l.file.c_str(), l.line);
+    }
+    const uint32_t id = node->id();
+    if (id >= d.depths.size()) d.depths.resize(id + 1 + d.depths.size() / 2, 0);
+    d.depths[id] = static_cast<uint16_t>(depth);
+    return node;
+}
+
+// Raises the depth of a list node as an item joins it.
+inline void deepen(Impl& d, Tn_VerilogNode* list, const Tn_VerilogNode* item) {
+    if (d.depthOf(item) + 1u > d.depthOf(list)) deep(d, list, {item});
+}
+
+inline void pushScope(Impl& d, Impl::ScopeKind kind, Tn_VerilogRegion* region, Tn_VerilogConcurrentRegion* concurrent,
+                      bool ownNames) {
+    Impl::Names* names;
+    if (ownNames) {
+        d.namesArena.emplace_back(new Impl::Names());
+        names = d.namesArena.back().get();
+        names->parent = d.scopes.empty() ? nullptr : d.scope().names;
+        names->region = region;
+    } else {
+        names = d.scope().names;
+    }
+    d.scopes.push_back(Impl::Scope{kind, region, concurrent, names});
+}
+
+// Enters a declaration in the current scope; false (after the error) when
+// the name is declared there already.
+inline bool declareName(Impl& d, Tn_VerilogDeclaration* decl, const Tn_Symbol& name, const Tn_Location& loc) {
+    Impl::Entry& e = d.scope().names->map[name];
+    if (e.declaration) {
+        error(loc, "%sIllegal redeclaration of '%s'\n", name.c_str());
+        return false;
+    }
+    e.declaration = decl;
+    return true;
+}
+
+template <class T>
+T* named(T* decl, const Tn_Symbol& name, Tn_VerilogScope* parent) {
+    decl->Name = name;
+    decl->Parent = parent;
+    return decl;
+}
+
+inline V::PortDirectionType directionOf(const Tn_VerilogIODeclaration* io) {
+    if (io->isA(V::Input)) return V::InputPort;
+    if (io->isA(V::Output)) return V::OutputPort;
+    return V::InoutPort;
+}
+
+template <class T>
+T* attributed(T* n, Tn_VerilogAttributes* a) {
+    n->Attributes = a;
+    return n;
+}
+
+// A chain read by a loop is built from its last alternative upwards, each
+// link by make(link, what follows it).
+template <class T, class Make>
+T* endChain(Impl& d, size_t mark, T* last, Make make) {
+    for (size_t i = d.chain.size(); i-- > mark;) last = make(d.chain[i], last);
+    d.chain.resize(mark);
+    return last;
+}
+
+// Defined in tn_verilogparseactions.cpp.
+
+// The type definition of a declaration, made once for all its names.
+Tn_VerilogTypeDef* typeDefOf(Impl& d, Tn_VerilogDeclSpec& s);
+
+// The initial value of a sequential UDP's output (from an initial statement
+// or from the output's declaration): a single bit.
+void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, const Tn_Location& targetLoc,
+                     Tn_VerilogExpression* e);
+
+}  // namespace Tn_VerilogParseActionsImpl
+
+#endif
