@@ -39,6 +39,16 @@ void issueWrapped(Id identity, Id format, int line, ...) {
     va_end(ap);
 }
 
+Port_String text(Id id, const char* checkedFormat, ...) {
+    (void)checkedFormat;
+    va_list ap;
+    va_start(ap, checkedFormat);
+    Port_String s;
+    s.FormatV(kMessages[id].text, ap);
+    va_end(ap);
+    return s;
+}
+
 Id find(const char* name) {
     for (int i = 0; i < kCount; ++i)
         if (std::strcmp(kMessages[i].name, name) == 0) return static_cast<Id>(i);

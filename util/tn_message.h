@@ -65,6 +65,10 @@ void issueAs(Port_MsgLevel level, Id identity, int line, const char* checkedForm
     __attribute__((format(printf, 4, 5)));
 void issueWrapped(Id identity, Id format, int line, ...);
 
+// The text of message id formatted with the arguments (an exception's
+// description, say), without issuing it.
+Port_String text(Id id, const char* checkedFormat, ...) __attribute__((format(printf, 2, 3)));
+
 // The identifier of a name (tests, tools); kCount when there is none.
 Id find(const char* name);
 
@@ -73,6 +77,8 @@ Id find(const char* name);
 // A message by its identifier: TN_ISSUE(Name, args...).
 #define TN_ISSUE(Name, ...) \
     ::Tn_Msg::issue(::Tn_Msg::Name, __LINE__, ::Tn_Msg::kMessages[::Tn_Msg::Name].text, ##__VA_ARGS__)
+// The text of a message, formatted: TN_TEXT(Name, args...).
+#define TN_TEXT(Name, ...) ::Tn_Msg::text(::Tn_Msg::Name, ::Tn_Msg::kMessages[::Tn_Msg::Name].text, ##__VA_ARGS__)
 // The same at another severity than the table's (a setting makes it an error).
 #define TN_ISSUE_AT(level, Name, ...) \
     ::Tn_Msg::issueAs(level, ::Tn_Msg::Name, __LINE__, ::Tn_Msg::kMessages[::Tn_Msg::Name].text, ##__VA_ARGS__)
@@ -86,8 +92,5 @@ Id find(const char* name);
 #define TN_ISSUE_WRAPPED(id, Format, ...)                                                              \
     (false ? ::Tn_Msg::issue(::Tn_Msg::Format, 0, ::Tn_Msg::kMessages[::Tn_Msg::Format].text, ##__VA_ARGS__) \
            : ::Tn_Msg::issueWrapped((id), ::Tn_Msg::Format, __LINE__, ##__VA_ARGS__))
-
-// Issuing without the table; goes once the parser names its messages.
-#define TN_MSG() Port_MsgManData::createObject(TN_FACILITY, __FILE__, __LINE__, TN_REVISION)
 
 #endif

@@ -72,8 +72,8 @@ Tn_VerilogGrammarUtil::~Tn_VerilogGrammarUtil() {}
 
 void Tn_VerilogGrammarUtil::nestingExceeded() {
     TokenRef t = lookaheadToken(1);
-    throw Tn_VerilogNestingException("Constructs nested more than " + std::to_string(kMaxNesting) + " levels deep",
-                                     t->getFilename(), t->getLine());
+    throw Tn_VerilogNestingException(Tn_Msg::NestingTooDeep, TN_TEXT(NestingTooDeep, kMaxNesting), t->getFilename(),
+                                     t->getLine());
 }
 
 bool Tn_VerilogGrammarUtil::declarationAhead(bool ports) {

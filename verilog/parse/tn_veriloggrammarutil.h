@@ -7,6 +7,7 @@
 #define TARN_TN_VERILOGGRAMMARUTIL_H
 
 #include <antlr/ANTLRException.hpp>
+#include <antlr/RecognitionException.hpp>
 #include <antlr/Token.hpp>
 #include <antlr/TokenRefCount.hpp>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "library/tn_node.h"
+#include "util/tn_message.h"
 #include "util/tn_rcstring.h"
 
 typedef antlr::RefToken TokenRef;
@@ -34,11 +36,22 @@ struct Tn_VerilogTok {
 // where it was found.
 class Tn_VerilogNestingException : public antlr::ANTLRException {
 public:
-    Tn_VerilogNestingException(const std::string& message, const std::string& file, int line)
-        : antlr::ANTLRException(message), file(file), line(line) {}
+    Tn_VerilogNestingException(Tn_Msg::Id id, const Port_String& message, const std::string& file, int line)
+        : antlr::ANTLRException(message.str()), id(id), file(file), line(line) {}
     ~Tn_VerilogNestingException() throw() override {}
+    Tn_Msg::Id id;
     std::string file;
     int line;
+};
+
+// A syntax error that a construction hook finds: a recognition exception
+// carrying the identifier of its text.
+class Tn_VerilogSyntaxError : public antlr::RecognitionException {
+public:
+    Tn_VerilogSyntaxError(Tn_Msg::Id id, const Port_String& message, const std::string& file, int line, int column)
+        : antlr::RecognitionException(message.str(), file, line, column), id(id) {}
+    ~Tn_VerilogSyntaxError() throw() override {}
+    Tn_Msg::Id id;
 };
 
 class Tn_VerilogGrammarUtil {

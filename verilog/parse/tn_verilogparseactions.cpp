@@ -73,7 +73,7 @@ Tn_VerilogTypeDef* typeDefOf(Impl& d, Tn_VerilogDeclSpec& s) {
 void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, const Tn_Location& targetLoc,
                      Tn_VerilogExpression* e) {
     if (d.udpHasInitial) {
-        error(loc, "%sUDP output already has initial value.\n");
+        TN_ISSUE(UdpInitialRepeated, loc.text().c_str());
         return;
     }
     d.udpHasInitial = true;
@@ -86,12 +86,12 @@ void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, c
         single = number && !v->Value.isUnsized() && v->Value.width() == 1;
     }
     if (!number) {
-        warning(loc, "%sNo initializer found.  Defaulting to X.\n");
+        TN_ISSUE(UdpNoInitializer, loc.text().c_str());
         Tn_VerilogVectorConst* x = d.f().createVectorConst(loc);
         x->Value = Tn_VerilogVector(V::Binary, false, 1, "x", 1);
         e = x;
     } else if (!single) {
-        error(loc, "%sUDP must be initialized to a single bit value.\n");
+        TN_ISSUE(UdpInitialNotBit, loc.text().c_str());
     }
     Tn_VerilogSimpleName* n = d.f().createSimpleName(targetLoc);
     n->Name = target;

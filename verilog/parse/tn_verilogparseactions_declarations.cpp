@@ -47,7 +47,7 @@ Tn_VerilogIODeclaration* makeIO(Impl& d, Tn_VerilogDeclSpec& s, const Tn_Verilog
     io->Attributes = s.attributes;
     Impl::Entry& e = d.scope().names->map[name];
     if (e.io) {
-        error(loc, "%sIllegal redeclaration of '%s'\n", name.c_str());
+        TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
     } else {
         e.io = io;
         d.scope().region->IODeclaration.push_back(io);
@@ -103,7 +103,7 @@ void Tn_VerilogParseActions::declarePort(Tn_VerilogDeclSpec& s, const Tn_Verilog
     switch (d.scope().kind) {
     case Impl::UDP:
         if (!inUdpPortList(d, name))
-            error((id).location, "%sUDP declaration '%s' does not appear in the port list.\n", name.c_str());
+            TN_ISSUE(UdpDeclarationNotInPorts, id.location.text().c_str(), name.c_str());
         makeIO(d, s, id, false);
         if (s.kind == Tn_VerilogDeclSpec::REG) declareObject(d, s, id, d.dimensions.size());
         if (init) udpInitialValue(d, (id).location, name, (id).location, init);
@@ -114,7 +114,7 @@ void Tn_VerilogParseActions::declarePort(Tn_VerilogDeclSpec& s, const Tn_Verilog
         if (!s.ansi) {
             auto it = d.portIndex.find(name);
             if (it == d.portIndex.end())
-                error((id).location, "%sSignal '%s' is not referenced in the module port list\n", name.c_str());
+                TN_ISSUE(SignalNotInPorts, id.location.text().c_str(), name.c_str());
             else
                 d.portReferences[it->second].declared = true;
         }
@@ -158,7 +158,7 @@ void Tn_VerilogParseActions::declareVariable(Tn_VerilogDeclSpec& s, const Tn_Ver
                                              Tn_VerilogExpression* e) {
     Impl& d = *d_;
     if (d.scope().kind == Impl::UDP && !inUdpPortList(d, id.text))
-        error((id).location, "%sUDP declaration '%s' does not appear in the port list.\n", id.text.c_str());
+        TN_ISSUE(UdpDeclarationNotInPorts, id.location.text().c_str(), id.text.c_str());
     Tn_VerilogVariable* v = declareObject(d, s, id, dims);
     if (e) variableInit(d, v, e);
 }
@@ -186,7 +186,7 @@ void Tn_VerilogParseActions::declareParameter(Tn_VerilogParamSpec& s, const Tn_V
         return;
     }
     if (!v2001() && s.range) {
-        warning((s.first ? s.first : id).location, "%sRange specification in parameter declaration ignored\n");
+        TN_ISSUE(ParameterRangeIgnored, ((s.first ? s.first : id).location).text().c_str());
         s.range = nullptr;
     }
     Tn_VerilogParameter* p = named(d.f().createParameter(loc), name, d.scope().region);
@@ -220,7 +220,7 @@ void Tn_VerilogParseActions::defparam(const Tn_VerilogTok& keyword, Tn_VerilogAt
                                       Tn_VerilogExpression* target, Tn_VerilogExpression* value) {
     Impl& d = *d_;
     Tn_VerilogName* n = Tn_VerilogNode::cast<Tn_VerilogName>(target);
-    if (!n) throw syntaxError(keyword, "the target of a defparam must be a parameter name");
+    if (!n) throw TN_SYNTAX_ERROR(keyword, DefparamTargetNotName);
     Tn_VerilogDefParam* p = d.f().createDefParam(target->location());
     p->Scope = d.scope().region;
     p->Target = n;

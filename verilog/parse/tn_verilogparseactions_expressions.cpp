@@ -178,7 +178,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::functionCall(const Tn_VerilogTok& 
                                                            Tn_VerilogExpression* name) {
     Impl& d = *d_;
     Tn_VerilogName* n = Tn_VerilogNode::cast<Tn_VerilogName>(name);
-    if (!n) throw syntaxError(paren, "unexpected token: (");
+    if (!n) throw TN_SYNTAX_ERROR(paren, UnexpectedToken, "(");
     Tn_VerilogUserFunctionCall* call = attributed(d.f().createUserFunctionCall(name->location()), a);
     call->Name = n;
     Tn_VerilogSimpleName* simple = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(n);
@@ -248,7 +248,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::nameEnd(size_t mark) {
             const size_t count = selectsEnd(i) - p.selects;
             if (count == 0) continue;
             const Impl::Select& sel = d.selects[p.selects];
-            if (count > 1 || sel.kind != 0) throw syntaxError(sel.bracket, "a scope name takes one index");
+            if (count > 1 || sel.kind != 0) throw TN_SYNTAX_ERROR(sel.bracket, ScopeNameIndex);
             Tn_VerilogIndexedName* n = d.f().createIndexedName(loc);
             n->Prefix = prefix;
             n->Index = sel.e1;
@@ -271,13 +271,13 @@ Tn_VerilogExpression* Tn_VerilogParseActions::nameEnd(size_t mark) {
             w->Operand = static_cast<Tn_VerilogName*>(e);
             for (size_t i = begin; i < begin + words; ++i) {
                 const Impl::Select& sel = d.selects[i];
-                if (sel.kind != 0) throw syntaxError(sel.bracket, "only the last select may be a part-select");
+                if (sel.kind != 0) throw TN_SYNTAX_ERROR(sel.bracket, PartSelectNotLast);
                 w->Index.push_back(sel.e1);
             }
             e = deep(d, w, {e});
             for (size_t i = begin; i < begin + words; ++i) deepen(d, w, d.selects[i].e1);
         }
-        if (begin + words + 1 < end) throw syntaxError(d.selects[begin + words + 1].bracket, "too many selects");
+        if (begin + words + 1 < end) throw TN_SYNTAX_ERROR(d.selects[begin + words + 1].bracket, TooManySelects);
         if (begin + words < end) {
             const Impl::Select& sel = d.selects[begin + words];
             Tn_VerilogOperand* operand = static_cast<Tn_VerilogOperand*>(e);

@@ -164,11 +164,11 @@ void Tn_VerilogParseActions::gateEnd(Tn_VerilogInstSpec& s, Tn_VerilogNode* gate
     const std::string keyword = textOf(s.first);
     const Port_String where = gate->location().text();
     if (g.maximum < 0)
-        TN_MSG().issueError("%s%s primitive requires at least %d connections\n", where.c_str(), keyword.c_str(), g.minimum);
+        TN_ISSUE(GateTooFewConnections, where.c_str(), keyword.c_str(), g.minimum);
     else if (g.minimum == 1)
-        TN_MSG().issueError("%s%s primitive requires 1 connection\n", where.c_str(), keyword.c_str());
+        TN_ISSUE(GateOneConnection, where.c_str(), keyword.c_str());
     else
-        TN_MSG().issueError("%s%s primitive requires %d connections\n", where.c_str(), keyword.c_str(), g.minimum);
+        TN_ISSUE(GateConnections, where.c_str(), keyword.c_str(), g.minimum);
 }
 
 size_t Tn_VerilogParseActions::parameterValuesBegin() { return d_->parameterValues.size(); }
@@ -204,8 +204,7 @@ void uselib(Impl& d, Tn_VerilogModuleInstance* inst) {
             break;
         }
         if (!known)
-            TN_MSG().issueInternal(
-                "Detected a `uselib argument not of type lib, libext, file, or dir in an internal data structure\n");
+            TN_ISSUE(UselibKindUnknown);
     }
 }
 
@@ -303,7 +302,7 @@ void Tn_VerilogParseActions::functionEnd(const Tn_VerilogTok& end) {
     bool input = false;
     for (Tn_VerilogIODeclaration* io : fn->IODeclaration) input = input || io->isA(V::Input);
     if (!input)
-        error((end).location, "%sFunction '%s' must contain at least one input declaration\n", fn->Name.c_str());
+        TN_ISSUE(FunctionWithoutInput, end.location.text().c_str(), fn->Name.c_str());
     d.scopes.pop_back();
     --d.functionDepth;
 }

@@ -37,7 +37,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::integerConstant(const Tn_VerilogTo
         return c;
     }
     // Unsized decimal numbers are 32 bits: a larger one keeps its low bits.
-    if (wide) warning(loc, "%sInteger constant '%s' is too large to represent in 32 bits\n", text.c_str());
+    if (wide) TN_ISSUE(IntegerTooLarge, loc.text().c_str(), text.c_str());
     Tn_VerilogVectorConst* c = d.f().createVectorConst(loc);
     c->Value = Tn_VerilogVector(V::Decimal, true, 0, text.data(), text.size());
     return c;
@@ -76,12 +76,12 @@ Tn_VerilogExpression* Tn_VerilogParseActions::basedConstant(const Tn_VerilogTok&
             if (w > 0xFFFFFFFFull) break;
         }
         if (w == 0) {
-            warning(loc, "%sZero width on based number ignored\n");
+            TN_ISSUE(ZeroWidthIgnored, loc.text().c_str());
         } else if (w > 0xFFFFFFFFull || w > kMaxLiteralWidth) {
             if (w > 0xFFFFFFFFull)
-                TN_MSG().issueError("%sWidth on based number exceeds maximum of %u bits\n", loc.text().c_str(), 0xFFFFFFFFu);
+                TN_ISSUE(WidthTooLarge, loc.text().c_str(), 0xFFFFFFFFu);
             else
-                TN_MSG().issueError("%sWidth on based number exceeds the supported maximum of %u bits\n",
+                TN_ISSUE(WidthBeyondSupported,
                                     loc.text().c_str(), kMaxLiteralWidth);
             c->Value = Tn_VerilogVector(V::Binary, false, 1, "x", 1);
             return c;
@@ -100,7 +100,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::basedConstant(const Tn_VerilogTok&
         default: limit = std::floor(width * 0.30102999566398120) + 1; break;
         }
         if (static_cast<double>(text.size()) > limit)
-            warning(loc, "%sToo many digits specified in %s constant\n", word);
+            TN_ISSUE(TooManyDigits, loc.text().c_str(), word);
     }
     c->Value = Tn_VerilogVector(radix, isSigned, width, text.data(), text.size());
     return c;

@@ -142,8 +142,7 @@ void Tn_VerilogParseActions::pathEnd(Tn_VerilogNode* p, const Tn_VerilogTok&) {
     Tn_VerilogPath* path = static_cast<Tn_VerilogPath*>(p);
     const size_t n = static_cast<Tn_VerilogListOp*>(path->Delay.get())->Operand.size();
     if (n != 1 && n != 2 && n != 3 && n != 6 && n != 12)
-        TN_MSG().issueError("%sFound %d path delay values, must have 1, 2, 3, 6 or 12 values\n",
-                            path->location().text().c_str(), static_cast<int>(n));
+        TN_ISSUE(PathDelayCount, path->location().text().c_str(), static_cast<int>(n));
 }
 
 Tn_VerilogNode* Tn_VerilogParseActions::timingCheckBegin(const Tn_VerilogTok& keyword, Tn_VerilogAttributes* a) {
@@ -169,12 +168,12 @@ void Tn_VerilogParseActions::timingCheckEnd(Tn_VerilogNode* node, const Tn_Veril
     const size_t fixed = static_cast<size_t>(shape.events + shape.limits);
     const std::string keyword = V::TchkTypeInfo.text(c->TchkType);
     if (args.size() < fixed || args.size() > fixed + static_cast<size_t>(shape.extras))
-        throw syntaxError(paren, "wrong number of arguments to " + keyword);
+        throw TN_SYNTAX_ERROR(paren, TimingCheckArgumentCount, keyword.c_str());
     for (size_t i = 0; i < args.size(); ++i) {
         const Impl::TimingArgument& a = args[i];
-        if (i < fixed && !a.e) throw syntaxError(a.where, "missing argument " + std::to_string(i + 1) + " of " + keyword);
+        if (i < fixed && !a.e) throw TN_SYNTAX_ERROR(a.where, TimingCheckArgumentMissing, static_cast<int>(i + 1), keyword.c_str());
         if (i >= static_cast<size_t>(shape.events) && (a.edge || a.condition))
-            throw syntaxError(a.where, "argument " + std::to_string(i + 1) + " of " + keyword + " is not a timing check event");
+            throw TN_SYNTAX_ERROR(a.where, TimingCheckNotEvent, static_cast<int>(i + 1), keyword.c_str());
     }
     for (int i = 0; i < shape.events; ++i) {
         const Impl::TimingArgument& a = args[static_cast<size_t>(i)];
@@ -205,7 +204,7 @@ void Tn_VerilogParseActions::timingCheckEnd(Tn_VerilogNode* node, const Tn_Veril
 }
 
 void Tn_VerilogParseActions::ignoreSpecifyTask(const Tn_VerilogTok& id) {
-    warning((id).location, "%sIgnoring invalid system-task inside specify block\n");
+    TN_ISSUE(SpecifyTaskIgnored, id.location.text().c_str());
     if (la(1) != T::LPAREN) return;
     for (int depth = 0;;) {
         const int type = la(1);

@@ -9,8 +9,8 @@ typedef Tn_VerilogTokenTypes T;
 namespace {
 
 // Statements that a function body cannot hold are reported where they stand.
-void notInFunction(Impl& d, const Tn_Location& loc, const char* message) {
-    if (d.functionDepth > 0) error(loc, message);
+void notInFunction(Impl& d, const Tn_Location& loc, Tn_Msg::Id message) {
+    if (d.functionDepth > 0) TN_ISSUE_ONE_OF(message, EmptySensitivityList, loc.text().c_str());
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::nonBlockingAssign(const Tn_VerilogT
     s->Target = target;
     s->Source = source;
     s->TimingControl = static_cast<Tn_VerilogTimingControl*>(control);
-    notInFunction(d, s->location(), "%sIllegal nonblocking assignment within function\n");
+    notInFunction(d, s->location(), Tn_Msg::NonblockingInFunction);
     return deep(d, s, {target, source, control});
 }
 
@@ -47,10 +47,10 @@ Tn_VerilogStatement* Tn_VerilogParseActions::taskCall(const Tn_VerilogTok& first
                                                       Tn_VerilogExpression* name) {
     Impl& d = *d_;
     Tn_VerilogName* n = Tn_VerilogNode::cast<Tn_VerilogName>(name);
-    if (!n) throw syntaxError(tok(), "unexpected token: " + textOf(tok()));
+    if (!n) throw TN_SYNTAX_ERROR(tok(), UnexpectedToken, textOf(tok()).c_str());
     Tn_VerilogUserTaskCall* s = attributed(d.f().createUserTaskCall((first).location), a);
     s->Name = n;
-    notInFunction(d, s->location(), "%sIllegal task call within function\n");
+    notInFunction(d, s->location(), Tn_Msg::TaskCallInFunction);
     return s;
 }
 
@@ -91,7 +91,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::delayControl(const Tn_VerilogTok& h
     Tn_VerilogDelayControl* c = attributed(d.f().createDelayControl((hash).location), a);
     c->Delay = dl;
     c->Statement = s;
-    notInFunction(d, c->location(), "%sIllegal delay control statement within function\n");
+    notInFunction(d, c->location(), Tn_Msg::DelayInFunction);
     return deep(d, c, {dl, s});
 }
 
@@ -110,14 +110,14 @@ Tn_VerilogStatement* Tn_VerilogParseActions::makeEventControl(const Tn_VerilogTo
     // An event control written with a star has no event expression.
     Tn_VerilogEventControl* c = attributed(d.f().createEventControl((at).location), a);
     c->Event = e;
-    notInFunction(d, c->location(), "%sIllegal event control statement within function\n");
+    notInFunction(d, c->location(), Tn_Msg::EventControlInFunction);
     return deep(d, c, {e});
 }
 
 Tn_VerilogStatement* Tn_VerilogParseActions::emptyEventControl(const Tn_VerilogTok& at, Tn_VerilogAttributes* a,
                                                                const Tn_VerilogTok& paren) {
     Impl& d = *d_;
-    error((at).location, "%sEmpty sensitivity list\n");
+    TN_ISSUE(EmptySensitivityList, at.location.text().c_str());
     return makeEventControl(at, a, d.f().createNullOp((paren).location));
 }
 
@@ -266,14 +266,14 @@ Tn_VerilogStatement* Tn_VerilogParseActions::makeWait(const Tn_VerilogTok& keywo
     Tn_VerilogWait* w = attributed(d.f().createWait((keyword).location), a);
     w->Condition = e;
     w->Statement = s;
-    notInFunction(d, w->location(), "%sIllegal wait statement within function\n");
+    notInFunction(d, w->location(), Tn_Msg::WaitInFunction);
     return deep(d, w, {e, s});
 }
 
 Tn_VerilogStatement* Tn_VerilogParseActions::disable(const Tn_VerilogTok& keyword, Tn_VerilogAttributes* a,
                                                      Tn_VerilogExpression* n) {
     Tn_VerilogName* name = Tn_VerilogNode::cast<Tn_VerilogName>(n);
-    if (!name) throw syntaxError(keyword, "the operand of disable must be a task or block name");
+    if (!name) throw TN_SYNTAX_ERROR(keyword, DisableOperand);
     Tn_VerilogDisable* s = attributed(d_->f().createDisable((keyword).location), a);
     s->Name = name;
     return s;
@@ -284,7 +284,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::makeEventTrigger(const Tn_VerilogTo
     Impl& d = *d_;
     Tn_VerilogEventTrigger* s = attributed(d.f().createEventTrigger((arrow).location), a);
     s->Operand = n;
-    notInFunction(d, s->location(), "%sIllegal event trigger within function\n");
+    notInFunction(d, s->location(), Tn_Msg::EventTriggerInFunction);
     return deep(d, s, {n});
 }
 

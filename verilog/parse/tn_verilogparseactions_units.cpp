@@ -46,7 +46,7 @@ void namesIn(Tn_VerilogNode* e, std::vector<Tn_VerilogSimpleName*>& out) {
 
 void checkUnitName(Impl& d, const Tn_Symbol& name, const Tn_Location& loc) {
     auto it = d.parsed.find(d.library->name());
-    if (it != d.parsed.end() && it->second.count(name)) error(loc, "%sIllegal redeclaration of '%s'\n", name.c_str());
+    if (it != d.parsed.end() && it->second.count(name)) TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
 }
 
 void startUnit(Impl& d, const Tn_Symbol& name, int32_t kind) {
@@ -75,11 +75,11 @@ Tn_VerilogAttributes* adopt(Impl& d, Tn_VerilogAttributes* a) {
     return c;
 }
 
-void finishUnit(Impl& d, const char* status) {
+void finishUnit(Impl& d, Tn_Msg::Id status) {
     const Port_String name = d.unit->name();
     d.scopes.clear();
     d.namesArena.clear();
-    TN_MSG().issueStatus(status, name.c_str());
+    TN_ISSUE_ONE_OF(status, ModuleCompiled, name.c_str());
     if (d.dump) {
         Tn_OFileStream out(Port::File::getCout(), false);
         d.unit->print(out);
@@ -191,7 +191,7 @@ void declareImplicitNets(Impl& d) {
         if (n.names->find(n.name)) continue;  // declared after its use, or made for an earlier use
         V::NetType type;
         if (!defaultNetType(n.netType, type)) {
-            error(n.location, "%s'%s' has not been declared\n", n.name.c_str());
+            TN_ISSUE(UndeclaredIdentifier, n.location.text().c_str(), n.name.c_str());
             n.names->map[n.name];  // reported once
             continue;
         }
@@ -287,14 +287,14 @@ void Tn_VerilogParseActions::endModule(const Tn_VerilogTok&) {
     Tn_VerilogModule* m = d.module;
     for (const Impl::PortReference& p : d.portReferences)
         if (!p.declared)
-            error(p.location, "%sPort reference '%s' was not declared as input, inout or output\n", p.name.c_str());
+            TN_ISSUE(PortNotDeclared, p.location.text().c_str(), p.name.c_str());
     completePorts(d, m);
     declareImplicitNets(d);
     portDirections(d, m);
     constantFunctions(d, m);
     applyPragmas(d);
     m->Weight = static_cast<int32_t>(d.unit->nodes().size());
-    finishUnit(d, "Module <%s> compiled\n");
+    finishUnit(d, Tn_Msg::ModuleCompiled);
 }
 
 void Tn_VerilogParseActions::modulePort(const Tn_VerilogTok& where, const Tn_VerilogTok& name,
@@ -360,11 +360,11 @@ void Tn_VerilogParseActions::udpTableBegin(const Tn_VerilogTok&) {
         const Impl::Entry* e = names->map.find(p.name);
         Tn_VerilogIODeclaration* io = e ? e->io : nullptr;
         if (!io)
-            error(p.location, "%sUDP identifier '%s' must be declared with a port mode.\n", p.name.c_str());
+            TN_ISSUE(UdpPortWithoutMode, p.location.text().c_str(), p.name.c_str());
         else if (i == 0 && !io->isA(V::Output))
-            error(p.location, "%sFirst UDP port, '%s', must be an output.\n", p.name.c_str());
+            TN_ISSUE(UdpFirstPortNotOutput, p.location.text().c_str(), p.name.c_str());
         else if (i > 0 && !io->isA(V::Input))
-            error(p.location, "%sUDP port '%s' must be an input.\n", p.name.c_str());
+            TN_ISSUE(UdpPortNotInput, p.location.text().c_str(), p.name.c_str());
     }
     bool sequential = false;
     if (!d.udpPorts.empty()) {
@@ -399,24 +399,24 @@ void Tn_VerilogParseActions::udpRowEnd(const Tn_VerilogTok& semi) {
     const Tn_VerilogUdpTable::Problem problem = d.table.endRow(text, edge, conflict);
     const bool sequential = udpSequential();
     if (sequential && std::count(text.begin(), text.end(), ':') != 2)
-        throw syntaxError(semi, "expecting \":\", found ';'");
+        throw TN_SYNTAX_ERROR(semi, UdpRowColonExpected);
     const Tn_Location loc = (d.rowStart).location;
     switch (problem) {
     case Tn_VerilogUdpTable::COLUMN_COUNT:
-        error(loc, "%sNumber of input columns in table must match number of inputs.\n");
+        TN_ISSUE(UdpTableColumns, loc.text().c_str());
         break;
-    case Tn_VerilogUdpTable::MULTIPLE_EDGES: error(loc, "%sMultiple edge symbols not allowed in single table row.\n"); break;
-    case Tn_VerilogUdpTable::INVALID_EDGE: error(loc, "%sInvalid edge specification.\n"); break;
+    case Tn_VerilogUdpTable::MULTIPLE_EDGES: TN_ISSUE(UdpMultipleEdges, loc.text().c_str()); break;
+    case Tn_VerilogUdpTable::INVALID_EDGE: TN_ISSUE(UdpInvalidEdge, loc.text().c_str()); break;
     case Tn_VerilogUdpTable::EDGE_IN_COMBINATIONAL:
-        error(loc, "%sEdge symbols are not allowed in a combinational UDP table.\n");
+        TN_ISSUE(UdpCombinationalEdge, loc.text().c_str());
         break;
     case Tn_VerilogUdpTable::NO_CHANGE_IN_COMBINATIONAL:
-        error(loc, "%sOutput '-' is not allowed in a combinational UDP table.\n");
+        TN_ISSUE(UdpCombinationalDash, loc.text().c_str());
         break;
     case Tn_VerilogUdpTable::OK: break;
     }
     if (conflict >= 0 && static_cast<size_t>(conflict) < d.udp->TableEntry.size())
-        error(loc, "%sUDP table entry conflicts with earlier entry at %s.\n",
+        TN_ISSUE(UdpEntryConflict, loc.text().c_str(),
               d.udp->TableEntry[static_cast<size_t>(conflict)]->location().text().c_str());
     Tn_VerilogTableEntry* entry = d.f().createTableEntry(loc);
     entry->TableRow = Tn_Symbol(text.data(), text.size());
@@ -424,4 +424,4 @@ void Tn_VerilogParseActions::udpRowEnd(const Tn_VerilogTok& semi) {
     d.udp->TableEntry.push_back(entry);
 }
 
-void Tn_VerilogParseActions::udpEnd(const Tn_VerilogTok&) { finishUnit(*d_, "UDP <%s> compiled\n"); }
+void Tn_VerilogParseActions::udpEnd(const Tn_VerilogTok&) { finishUnit(*d_, Tn_Msg::UdpCompiled); }

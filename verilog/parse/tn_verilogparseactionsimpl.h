@@ -259,18 +259,11 @@ typedef Tn_VerilogParseActions::Impl Impl;
 
 inline const std::string& textOf(const Tn_VerilogTok& t) { return t.text.str().str(); }
 
-// A syntax error found by a hook: a recognition exception at a token.
-inline antlr::RecognitionException syntaxError(const Tn_VerilogTok& t, const std::string& message) {
-    return antlr::RecognitionException(message, t.location.file.c_str(), t.location.line, t.column);
+// A syntax error found by a hook, at a token: throw TN_SYNTAX_ERROR(tok, Name, args...).
+inline Tn_VerilogSyntaxError syntaxError(const Tn_VerilogTok& t, Tn_Msg::Id id, const Port_String& text) {
+    return Tn_VerilogSyntaxError(id, text, t.location.file.c_str(), t.location.line, t.column);
 }
-
-inline void error(const Tn_Location& l, const char* fmt, const char* a = "", const char* b = "") {
-    TN_MSG().issueError(fmt, l.text().c_str(), a, b);
-}
-
-inline void warning(const Tn_Location& l, const char* fmt, const char* a = "") {
-    TN_MSG().issueWarning(fmt, l.text().c_str(), a);
-}
+#define TN_SYNTAX_ERROR(tok, Name, ...) syntaxError(tok, ::Tn_Msg::Name, TN_TEXT(Name, ##__VA_ARGS__))
 
 // The node, with its depth: one more than its deepest child. Beyond
 // kMaxTreeDepth the parse ends.
@@ -281,8 +274,7 @@ T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children)
     ++depth;
     if (depth > static_cast<unsigned>(Tn_VerilogParseActions::kMaxTreeDepth)) {
         const Tn_Location& l = node->location();
-        throw Tn_VerilogNestingException("Expression or statement more than " +
-                                             std::to_string(Tn_VerilogParseActions::kMaxTreeDepth) + " levels deep",
+        throw Tn_VerilogNestingException(Tn_Msg::TreeTooDeep, TN_TEXT(TreeTooDeep, Tn_VerilogParseActions::kMaxTreeDepth),
                                          l.file.c_str(), l.line);
     }
     const uint32_t id = node->id();
@@ -315,7 +307,7 @@ inline void pushScope(Impl& d, Impl::ScopeKind kind, Tn_VerilogRegion* region, T
 inline bool declareName(Impl& d, Tn_VerilogDeclaration* decl, const Tn_Symbol& name, const Tn_Location& loc) {
     Impl::Entry& e = d.scope().names->map[name];
     if (e.declaration) {
-        error(loc, "%sIllegal redeclaration of '%s'\n", name.c_str());
+        TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
         return false;
     }
     e.declaration = decl;

@@ -9,9 +9,7 @@
 #include "verilog/parse/tn_verilogparseactionsimpl.h"
 
 Tn_VerilogExpressionSyntaxError::Tn_VerilogExpressionSyntaxError(const Port_String& message)
-    : Tn_Exception(__FILE__, TN_REVISION, __LINE__), message_(message) {
-    setDescription("%s", message.c_str());
-}
+    : Tn_Exception(Tn_Msg::ExpressionSyntax, TN_TEXT(ExpressionSyntax, message.c_str())), message_(message) {}
 
 // ----------------------------------------------------------- construction
 
@@ -71,7 +69,7 @@ void Tn_VerilogParser::parse(const Tn_StringList& files, Tn_Library& library, Tn
     } catch (const antlr::TokenStreamRecognitionException& e) {
         Tn_VerilogLexer::report(e);
     } catch (const Tn_VerilogNestingException& e) {
-        TN_MSG().issueError("\"%s\" line %d %s\n", e.file.c_str(), e.line, e.getMessage().c_str());
+        TN_ISSUE_WRAPPED(e.id, SyntaxError, e.file.c_str(), e.line, e.getMessage().c_str());
     } catch (const antlr::RecognitionException& e) {
         reportError(e);
     } catch (const antlr::ANTLRException& e) {
@@ -122,7 +120,10 @@ Tn_VerilogExpression* Tn_VerilogParser::readExpression(Tn_VerilogNodeFactory& fa
 // ---------------------------------------------------------------- reports
 
 void Tn_VerilogParser::reportError(const antlr::RecognitionException& ex) {
-    TN_MSG().issueError("\"%s\" line %d %s\n", ex.getFilename().c_str(), ex.getLine(), ex.getMessage().c_str());
+    // The hooks' own syntax errors carry their identifier; the rest are the grammar's.
+    const Tn_VerilogSyntaxError* own = dynamic_cast<const Tn_VerilogSyntaxError*>(&ex);
+    TN_ISSUE_WRAPPED(own ? own->id : Tn_Msg::SyntaxError, SyntaxError, ex.getFilename().c_str(), ex.getLine(),
+                     ex.getMessage().c_str());
 }
 
 namespace {
@@ -155,9 +156,9 @@ std::string Tn_VerilogParser::getFilename() const {
 }
 
 void Tn_VerilogParser::reportError(const std::string& s) {
-    TN_MSG().issueError("%s %s\n", lookaheadPrefix(*this).c_str(), s.c_str());
+    TN_ISSUE(SyntaxErrorAhead, lookaheadPrefix(*this).c_str(), s.c_str());
 }
 
 void Tn_VerilogParser::reportWarning(const std::string& s) {
-    TN_MSG().issueWarning("%s %s\n", lookaheadPrefix(*this).c_str(), s.c_str());
+    TN_ISSUE(SyntaxWarningAhead, lookaheadPrefix(*this).c_str(), s.c_str());
 }
