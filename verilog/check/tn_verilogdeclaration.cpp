@@ -41,6 +41,8 @@ void resolveRangeNames(Tn_VerilogRange* r, const Tn_VerilogScope* scope) {
 
 }  // namespace
 
+Tn_VerilogTypeDef* Tn_VerilogObject::typeDef() const { return TypeDef; }
+
 void Tn_VerilogObject::prepare() const {
     if (Tn_VerilogTypeDef* t = typeDef()) resolveRangeNames(t->range(), Parent);
     if (const Tn_VerilogIODeclaration* io = Tn_VerilogNode::cast<Tn_VerilogIODeclaration>(const_cast<Tn_VerilogObject*>(this)))

@@ -166,6 +166,10 @@ Tn_VerilogDeclaration* Tn_VerilogSimpleName::declaration() const {
     return Scope->isA(Module) && Scope->hasOwnName(Name) ? Scope.get() : nullptr;
 }
 
+bool Tn_VerilogSimpleName::isFunctionResult(const Tn_VerilogDeclaration* d) const {
+    return d && Scope.get() == d && d->isA(Tn_Verilog::Function);
+}
+
 Tn_VerilogDeclaration* Tn_VerilogSimpleName::resolve(const Tn_VerilogScope* start) {
     if (Scope) return declaration();
     if (!start) return nullptr;
@@ -197,6 +201,8 @@ Tn_VerilogScope* Tn_VerilogScopeName::resolveScope(const Tn_VerilogScope* start)
     if (s) Scope = s;
     return s;
 }
+
+Tn_VerilogScope* Tn_VerilogScopeName::scope() const { return Scope; }
 
 Tn_VerilogDeclaration* Tn_VerilogScopeName::declaration() const { return Scope; }
 
