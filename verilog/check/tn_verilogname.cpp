@@ -4,7 +4,9 @@
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 using namespace Tn_Verilog;
 
