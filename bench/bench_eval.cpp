@@ -13,7 +13,8 @@
 #include "tarn/port_msgmandata.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

@@ -1,7 +1,8 @@
 # Sources generated at build time into ${CMAKE_BINARY_DIR}/generated (on the
 # include path of every target). Generated code is compiled without -Werror.
 set(TARN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-file(MAKE_DIRECTORY ${TARN_GENERATED_DIR}/verilog/lex ${TARN_GENERATED_DIR}/verilog/parse)
+file(MAKE_DIRECTORY ${TARN_GENERATED_DIR}/verilog/lex ${TARN_GENERATED_DIR}/verilog/parse
+  ${TARN_GENERATED_DIR}/verilog/model)
 set(TARN_GENERATED_FLAGS -Wno-error -Wno-unused-parameter -Wno-unused-function -Wno-sign-compare)
 
 # Token vocabulary: the C++ enumeration includes verilog/lex/tn_verilogtokens.def
@@ -15,6 +16,19 @@ add_custom_command(
   COMMENT "Writing the ANTLR token vocabulary")
 add_custom_target(tarn_vocabulary DEPENDS ${TARN_VOCABULARY})
 add_dependencies(tarn tarn_vocabulary)
+
+# Node classes: the base and fields of every class of
+# verilog/model/tn_verilognodes.def as macros for TN_NODE_BODY. Targets that
+# link tarn compile after it is written (tarn's order dependencies).
+set(TARN_NODE_FIELDS ${TARN_GENERATED_DIR}/verilog/model/tn_verilognodefields.h)
+add_custom_command(
+  OUTPUT ${TARN_NODE_FIELDS}
+  COMMAND ${CMAKE_COMMAND} -DDEF=${CMAKE_SOURCE_DIR}/verilog/model/tn_verilognodes.def
+          -DOUT=${TARN_NODE_FIELDS} -P ${CMAKE_SOURCE_DIR}/cmake/TarnNodes.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/verilog/model/tn_verilognodes.def ${CMAKE_SOURCE_DIR}/cmake/TarnNodes.cmake
+  COMMENT "Writing the node class fields")
+add_custom_target(tarn_nodefields DEPENDS ${TARN_NODE_FIELDS})
+add_dependencies(tarn tarn_nodefields)
 
 # Scanner: flex C++ scanner (engine class Tn_VerilogBaseFlexLexer).
 set(TARN_SCANNER_SOURCE ${TARN_GENERATED_DIR}/verilog/lex/tn_verilogflexlexer_rules.cpp)

@@ -8,7 +8,8 @@
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "tests/support/checkfixture.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 Texts CheckFixture::errorsOf(const std::string& e, Tn_VerilogScope* scope, Tn_Verilog::ValueType use) {
     sink.clear();

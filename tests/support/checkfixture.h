@@ -1,5 +1,7 @@
 // What checking tests share: a module m to declare in, the messages captured,
 // the errors of checking one expression, and tables of expected messages.
+// It brings the node families checks work on (not statements, instances,
+// primitives, specify or generates).
 #ifndef TARN_TESTS_CHECKFIXTURE_H
 #define TARN_TESTS_CHECKFIXTURE_H
 
@@ -10,6 +12,12 @@
 
 #include "tests/support/capturesink.h"
 #include "tests/support/designbuilder.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogenums.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtype.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 typedef std::vector<std::string> Texts;
 

@@ -2,7 +2,13 @@
 
 #include <stdexcept>
 
+#include "verilog/model/tn_verilogcorenodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/model/tn_verilogfields.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

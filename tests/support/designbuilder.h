@@ -12,7 +12,8 @@
 #include "options/tn_verilogoptions.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogenums.h"
+#include "verilog/model/tn_verilognodetype.h"
 
 class DesignBuilder {
 public:

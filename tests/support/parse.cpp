@@ -6,8 +6,11 @@
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_veriloglexer.h"
-#include "verilog/parse/tn_verilogparser.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/parse/tn_verilogparser.h"
 
 Tn_VerilogDesignUnit* ParseResult::unit(const std::string& name) const {
     return static_cast<Tn_VerilogDesignUnit*>(work->find(Port_String(name.c_str())));

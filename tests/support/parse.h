@@ -14,7 +14,7 @@
 #include "tests/support/capturesink.h"
 #include "tests/support/testfiles.h"
 #include "verilog/model/tn_verilogdesignunit.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilognodetype.h"
 
 struct ParseResult {
     std::unique_ptr<Tn_TransientLibraryManager> libraries;

@@ -1,7 +1,7 @@
 #include "verilog/check/tn_verilogcallchecker.h"
 
 #include "util/tn_message.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 const Tn_VerilogCallChecker::Messages Tn_VerilogCallChecker::kSystemFunction = {
     Tn_Msg::SystemFunctionTooMany, Tn_Msg::SystemFunctionTooFew, Tn_Msg::SystemFunctionArgumentDirected, Tn_Msg::SystemFunctionArgument, Tn_Msg::SystemFunctionNoDirection};

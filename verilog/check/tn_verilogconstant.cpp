@@ -1,6 +1,6 @@
 // Integer, vector and real constants: everything follows from their value.
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 Tn_VerilogValuePtr Tn_VerilogConstant::constantValue() const { return Tn_VerilogValue::createNull(); }
 

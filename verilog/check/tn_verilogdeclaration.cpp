@@ -5,7 +5,10 @@
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 using namespace Tn_Verilog;
 
@@ -40,6 +43,8 @@ void resolveRangeNames(Tn_VerilogRange* r, const Tn_VerilogScope* scope) {
 }
 
 }  // namespace
+
+Tn_VerilogTypeDef* Tn_VerilogObject::typeDef() const { return TypeDef; }
 
 void Tn_VerilogObject::prepare() const {
     if (Tn_VerilogTypeDef* t = typeDef()) resolveRangeNames(t->range(), Parent);

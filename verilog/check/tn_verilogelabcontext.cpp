@@ -4,7 +4,7 @@
 
 #include "options/tn_verilogoptions.h"
 #include "verilog/model/tn_veriloglibraryunit.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 Tn_VerilogElabContext::Tn_VerilogElabContext(bool recursive, const Tn_VerilogOptions* options,
                                              Tn_DesignUnitLocator* locator, Tn_VerilogLibraryUnit* design)

@@ -1,7 +1,7 @@
 // Event expressions: edges of integral values, and or-lists of events and values.
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 using namespace Tn_Verilog;
 

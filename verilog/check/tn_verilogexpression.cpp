@@ -3,7 +3,7 @@
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_veriloglibraryunit.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 bool checkLValueUse(const Tn_VerilogOperand& e, Tn_Verilog::ValueType use) {
     Tn_Msg::Id problem = Tn_Msg::kCount;

@@ -6,7 +6,8 @@
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogcallchecker.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 #include "verilog/check/tn_verilogsystf.h"
 
 using namespace Tn_Verilog;

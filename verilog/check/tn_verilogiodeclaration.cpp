@@ -2,7 +2,9 @@
 // that completes them, whose range wins over their own.
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 Tn_VerilogVariable* Tn_VerilogIODeclaration::redeclaration() const {
     const Tn_VerilogRegion* region = Tn_VerilogNode::cast<Tn_VerilogRegion>(Parent.get());

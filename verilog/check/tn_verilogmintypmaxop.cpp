@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 using namespace Tn_Verilog;
 

@@ -4,7 +4,9 @@
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 using namespace Tn_Verilog;
 
@@ -150,6 +152,10 @@ Tn_VerilogDeclaration* Tn_VerilogSimpleName::declaration() const {
     return Scope->isA(Module) && Scope->hasOwnName(Name) ? Scope.get() : nullptr;
 }
 
+bool Tn_VerilogSimpleName::isFunctionResult(const Tn_VerilogDeclaration* d) const {
+    return d && Scope.get() == d && d->isA(Tn_Verilog::Function);
+}
+
 Tn_VerilogDeclaration* Tn_VerilogSimpleName::resolve(const Tn_VerilogScope* start) {
     if (Scope) return declaration();
     if (!start) return nullptr;
@@ -181,6 +187,8 @@ Tn_VerilogScope* Tn_VerilogScopeName::resolveScope(const Tn_VerilogScope* start)
     if (s) Scope = s;
     return s;
 }
+
+Tn_VerilogScope* Tn_VerilogScopeName::scope() const { return Scope; }
 
 Tn_VerilogDeclaration* Tn_VerilogScopeName::declaration() const { return Scope; }
 

@@ -5,7 +5,8 @@
 #include "util/tn_message.h"
 #include "util/tn_messagecheckpoint.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogcorenodes.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 namespace {
 

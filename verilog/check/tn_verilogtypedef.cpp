@@ -2,7 +2,9 @@
 // and which port redeclarations each kind allows.
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 Tn_VerilogTypePtr Tn_VerilogTypeDef::check(Tn_VerilogElabContext&) { return Tn_VerilogType::createVoid(); }
 

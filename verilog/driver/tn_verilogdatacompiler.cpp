@@ -3,7 +3,6 @@
 #include "util/tn_exception.h"
 #include "util/tn_messagecheckpoint.h"
 #include "verilog/model/tn_verilogdesign.h"
-#include "verilog/model/tn_verilognodes.h"
 
 Tn_VerilogDataCompiler::Tn_VerilogDataCompiler() {}
 

@@ -1,7 +1,7 @@
 #include "verilog/model/tn_verilogdesign.h"
 
 #include "util/tn_ostream.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 void Tn_VerilogDesign::print(Tn_OStream& out) const {
     const char* const dots = ".......................................";

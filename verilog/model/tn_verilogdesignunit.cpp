@@ -1,7 +1,7 @@
 #include "verilog/model/tn_verilogdesignunit.h"
 
 #include "util/tn_ostream.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 void Tn_VerilogDesignUnit::print(Tn_OStream& out) const {
     if (root()) root()->dump(out, "Root", 0);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "util/tn_message.h"
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 Tn_VerilogLibraryUnit::Tn_VerilogLibraryUnit(const Port_String& libraryName, const Port_String& name,
                                              const Tn_VerilogOptions& options)

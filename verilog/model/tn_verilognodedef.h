@@ -58,9 +58,6 @@
 #define TN_VISIT_LOCATION(T, L, p) v.location(TN_FIELD_INFO(L, -1, p), L);
 
 // Whether a macro is defined as TN_PROBE: TN_IS_PROBE(X) is 1 then, else 0.
-// A class gets hand-written members by defining TN_HAS_MEMBERS_<Name> as
-// TN_PROBE and TN_MEMBERS_<Name> as the declarations, in a header that
-// tn_verilognodes.h includes before it generates the classes.
 #define TN_PROBE ~, 1
 #define TN_PROBE_SECOND(a, b, ...) b
 #define TN_IS_PROBE_(...) TN_PROBE_SECOND(__VA_ARGS__, 0, ~)

@@ -1,6 +1,8 @@
 // Tasks and functions as callees: their types, and the seam where constant
 // function calls will be evaluated.
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // Scopes: what each declares directly, the element lookups of arrays, and the
 // upward searches names resolve by.
-#include "verilog/model/tn_verilognodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 namespace {
 

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/checkfixture.h"
+#include "verilog/model/tn_verilogcorenodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 namespace {
 

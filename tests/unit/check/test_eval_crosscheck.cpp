@@ -11,6 +11,7 @@
 
 #include "tests/support/checkfixture.h"
 #include "tests/support/testfiles.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 TEST(EvalCrossCheck, AgreesWithIcarusVerilogWhereTheRulesAgree) {
     std::ifstream in(TARN_TEST_DATA "/eval/expected.tsv");

@@ -10,6 +10,9 @@
 #include "util/tn_ostream.h"
 #include "verilog/check/tn_verilogcallchecker.h"
 #include "verilog/check/tn_verilogsystf.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <chrono>
 
 #include "tests/support/checkfixture.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
 
 namespace {
 

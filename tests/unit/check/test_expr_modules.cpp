@@ -6,6 +6,11 @@
 #include "tests/support/parse.h"
 #include "tests/support/parsercorpus.h"
 #include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilogcorenodes.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogstatements.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/checkfixture.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "tests/support/parse.h"
 #include "tests/support/parsercorpus.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 namespace {
 

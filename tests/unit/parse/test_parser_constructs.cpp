@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/parse.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloggenerates.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogspecify.h"
+#include "verilog/model/tn_verilogstatements.h"
 
 namespace {
 

@@ -4,6 +4,10 @@
 
 #include "tests/support/parse.h"
 #include "util/tn_ostream.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogstatements.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

@@ -6,6 +6,10 @@
 #include "tests/support/parse.h"
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/model/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogstatements.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {

@@ -4,6 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/parse.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogstatements.h"
+#include "verilog/model/tn_verilogtypedefs.h"
 
 namespace {
 

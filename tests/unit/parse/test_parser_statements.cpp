@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/parse.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogstatements.h"
 
 namespace {
 
