@@ -280,7 +280,16 @@ public:
 #define TN_HAS_MEMBERS_Parameter TN_PROBE
 #define TN_MEMBERS_Parameter TN_PARAMETER_MEMBERS
 #define TN_HAS_MEMBERS_SpecParam TN_PROBE
-#define TN_MEMBERS_SpecParam TN_PARAMETER_MEMBERS
+#define TN_MEMBERS_SpecParam                                                                          \
+    TN_PARAMETER_MEMBERS                                                                              \
+    /* The delay selection a min:typ:max value is read with (the run's option). */                   \
+    int32_t delaySelection() const { return delaySelection_; }                                        \
+    void setDelaySelection(int32_t s) { delaySelection_ = s; }                                        \
+                                                                                                      \
+private:                                                                                              \
+    int32_t delaySelection_ = 1;                                                                      \
+                                                                                                      \
+public:
 
 #define TN_HAS_MEMBERS_ScalarVar TN_PROBE
 #define TN_MEMBERS_ScalarVar Tn_VerilogTypePtr check(Tn_VerilogElabContext& ctx) override;
@@ -600,7 +609,12 @@ public:
     int64_t countValue() const;
 
 #define TN_HAS_MEMBERS_MinTypMaxOp TN_PROBE
-#define TN_MEMBERS_MinTypMaxOp TN_OPERATOR_MEMBERS
+#define TN_MEMBERS_MinTypMaxOp                                                                        \
+    TN_OPERATOR_MEMBERS                                                                               \
+    /* What a delay value stands for under a delay selection (+mindelays 0, */                       \
+    /* +typdelays 1, +maxdelays 2): the chosen operand of a min:typ:max */                           \
+    /* expression, any other expression itself. */                                                    \
+    static Tn_VerilogExpression* selectDelay(Tn_VerilogExpression* e, int32_t delaySelection);
 #define TN_HAS_MEMBERS_ListOp TN_PROBE
 #define TN_MEMBERS_ListOp TN_OPERATOR_MEMBERS
 
