@@ -80,8 +80,10 @@ TEST_F(Macros, ALineCommentEndingInABackslashContinuesTheBody) {
     ASSERT_FALSE(r.failed) << r.error;
     ASSERT_EQ(r.text(), "initial begin $display ( hi // there ) ; end x");
     EXPECT_EQ(r.tokens[r.tokens.size() - 2].line, 5);
-    // The comment is no part of the body: redefining without it is no change.
-    scanText("`define W 8 // width \\\n\n`define W 8\n");
+    // A line comment is no part of the body: redefining without it is no
+    // change, and text after a reference does not fall into it.
+    EXPECT_EQ(scanText("`define W 8 // width \\\n\n`define V 8 // width\n`define W 8\n`define V 8\n`V(3)"),
+              "8 ( 3 )");
     EXPECT_TRUE(sink.warnings().empty());
     // Without the backslash the comment ends the body, and the next line is text.
     EXPECT_EQ(scanText("`define B begin // say it\n  end\n`B"), "end begin");
