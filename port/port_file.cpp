@@ -37,6 +37,31 @@ bool File::isdir(const char* name) {
     return name && *name && ::stat(name, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+File::Kind File::kind(const char* name) {
+    struct stat st;
+    if (!name || !*name || ::stat(name, &st) != 0) return NONE;
+    if (S_ISREG(st.st_mode)) return REGULAR;
+    if (S_ISDIR(st.st_mode)) return DIRECTORY;
+    if (S_ISFIFO(st.st_mode)) return FIFO;
+    if (S_ISCHR(st.st_mode)) return CHARACTER_DEVICE;
+    if (S_ISBLK(st.st_mode)) return BLOCK_DEVICE;
+    if (S_ISSOCK(st.st_mode)) return SOCKET;
+    return OTHER;
+}
+
+const char* File::kindText(Kind kind) {
+    switch (kind) {
+    case NONE: return "missing file";
+    case REGULAR: return "regular file";
+    case DIRECTORY: return "directory";
+    case FIFO: return "FIFO";
+    case CHARACTER_DEVICE: return "character device";
+    case BLOCK_DEVICE: return "block device";
+    case SOCKET: return "socket";
+    default: return "special file";
+    }
+}
+
 bool File::mkdir(const char* name) {
     if (!name || !*name) return false;
     if (::mkdir(name, 0777) == 0) return true;

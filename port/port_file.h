@@ -21,6 +21,11 @@ public:
 
     static bool isfile(const char* name);
     static bool isdir(const char* name);
+    // What a name is, without opening it (opening a FIFO for reading waits
+    // for a writer): NONE when it does not exist or cannot be examined.
+    enum Kind { NONE, REGULAR, DIRECTORY, FIFO, CHARACTER_DEVICE, BLOCK_DEVICE, SOCKET, OTHER };
+    static Kind kind(const char* name);
+    static const char* kindText(Kind kind);
     // Creates one directory level; true when it exists afterwards.
     static bool mkdir(const char* name);
     // Modification time in seconds since the epoch; 0 when unknown.

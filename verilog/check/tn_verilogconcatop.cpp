@@ -1,5 +1,6 @@
 // Concatenation and replication: self-determined integral operands, first
 // operand most significant, unsigned result.
+#include <algorithm>
 #include <limits>
 
 #include "util/tn_message.h"
@@ -58,6 +59,14 @@ Tn_VerilogValuePtr concatenate(const Tn_NodeList<Tn_VerilogExpression>& operands
     return Tn_VerilogValue::concatenation(values, ctx.sized(false, 0));
 }
 
+// A result wider than values are computed for is reported as an over-wide
+// literal is: there would be no value, and no message saying why.
+bool fitsWidth(uint64_t width, const Tn_VerilogNode& op, const char* name) {
+    if (width <= Tn_VerilogEvalContext::kMaxWidth) return true;
+    TN_ISSUE(OperationTooWide, op.locationText().c_str(), name, Tn_VerilogEvalContext::kMaxWidth);
+    return false;
+}
+
 bool allLValues(const Tn_NodeList<Tn_VerilogExpression>& operands, bool (Tn_VerilogExpression::*test)() const) {
     if (operands.empty()) return false;
     for (Tn_VerilogExpression* e : operands)
@@ -73,6 +82,7 @@ Tn_VerilogTypePtr Tn_VerilogConcatOp::typeAs(Tn_VerilogElabContext& ctx, ValueTy
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
     if (!checkOperands(ctx, Operand, use, *this, Tn_Msg::IllegalConcatOperand))
         return Tn_VerilogType::createError();
+    if (!fitsWidth(operandWidth(Operand), *this, "concatenation")) return Tn_VerilogType::createError();
     return Tn_VerilogType::createScalar(false);
 }
 
@@ -129,6 +139,9 @@ Tn_VerilogTypePtr Tn_VerilogMultipleConcatOp::typeAs(Tn_VerilogElabContext& ctx,
     }
     // Replications are values only: their operands are checked as such.
     if (!checkOperands(ctx, Operand, Value, *this, Tn_Msg::IllegalReplicationOperand))
+        failed = true;
+    if (!failed && !fitsWidth(static_cast<uint64_t>(std::max<int64_t>(countValue(), 0)) * operandWidth(Operand), *this,
+                              "multiple concatenation"))
         failed = true;
     return failed ? Tn_VerilogType::createError() : Tn_VerilogType::createScalar(false);
 }

@@ -322,7 +322,10 @@ TN_PARAMETER_FORWARDS(Tn_VerilogSpecParam)
 #undef TN_PARAMETER_FORWARDS
 
 Tn_VerilogExpression* Tn_VerilogParameter::valueExpression() const { return OverrideExpr ? OverrideExpr.get() : Expr.get(); }
-Tn_VerilogExpression* Tn_VerilogSpecParam::valueExpression() const { return Expr; }
+// A min:typ:max value (IEEE 1364-2001 allows one) is read as the delay selection says.
+Tn_VerilogExpression* Tn_VerilogSpecParam::valueExpression() const {
+    return Tn_VerilogMinTypMaxOp::selectDelay(Expr, delaySelection_);
+}
 
 Port_String Tn_VerilogParameter::describe() const {
     return Port_String::doFormat(LocalFlag ? "localparam '%s'" : "parameter '%s'", Name.c_str());

@@ -38,6 +38,16 @@ Tn_VerilogValuePtr Tn_VerilogMinTypMaxOp::evaluate(const Tn_VerilogEvalContext&)
     return Tn_VerilogValue::createNull();
 }
 
+Tn_VerilogExpression* Tn_VerilogMinTypMaxOp::selectDelay(Tn_VerilogExpression* e, int32_t delaySelection) {
+    Tn_VerilogMinTypMaxOp* m = Tn_VerilogNode::cast<Tn_VerilogMinTypMaxOp>(e);
+    if (!m) return e;
+    switch (delaySelection) {
+    case 0: return m->MinOperand;
+    case 2: return m->MaxOperand;
+    default: return m->TypOperand;
+    }
+}
+
 uint32_t Tn_VerilogMinTypMaxOp::contextWidth(uint32_t width) const {
     return TypOperand ? TypOperand->contextWidth(width) : width;
 }

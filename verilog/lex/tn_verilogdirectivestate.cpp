@@ -1,6 +1,5 @@
 #include "verilog/lex/tn_verilogdirectivestate.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -35,10 +34,6 @@ bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) |
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
 }  // namespace
-
-bool Tn_VerilogDirectiveState::Frame::active() const {
-    return std::all_of(conditions.begin(), conditions.end(), [](bool c) { return c; });
-}
 
 Tn_VerilogDirectiveState::Tn_VerilogDirectiveState() { resetAll(); }
 
@@ -168,6 +163,57 @@ Tn_VerilogDirectiveState::ParamMacro Tn_VerilogDirectiveState::prepare(const Por
     return m;
 }
 
-bool Tn_VerilogDirectiveState::conditionalsActive() const {
-    return std::all_of(conditionals_.begin(), conditionals_.end(), [](const Frame& f) { return f.active(); });
+void Tn_VerilogDirectiveState::openConditional(bool condition) {
+    Frame f;
+    f.last = condition;
+    f.falseConditions = condition ? 0 : 1;
+    if (!condition) ++inactiveFrames_;
+    conditionals_.push_back(f);
+}
+
+namespace {
+
+// Negates a frame's last condition and, for `elsif, appends another; the
+// count of inactive frames follows the frame.
+void negateLast(Tn_VerilogDirectiveState::Frame& f) {
+    if (f.last)
+        ++f.falseConditions;
+    else
+        --f.falseConditions;
+    f.last = !f.last;
+}
+
+}  // namespace
+
+bool Tn_VerilogDirectiveState::elsifBranch(bool condition) {
+    if (conditionals_.empty() || conditionals_.back().elseSeen) return false;
+    Frame& f = conditionals_.back();
+    const bool wasActive = f.active();
+    negateLast(f);
+    f.last = condition;
+    if (!condition) ++f.falseConditions;
+    if (wasActive != f.active()) wasActive ? ++inactiveFrames_ : --inactiveFrames_;
+    return true;
+}
+
+bool Tn_VerilogDirectiveState::elseBranch() {
+    if (conditionals_.empty() || conditionals_.back().elseSeen) return false;
+    Frame& f = conditionals_.back();
+    const bool wasActive = f.active();
+    negateLast(f);
+    f.elseSeen = true;
+    if (wasActive != f.active()) wasActive ? ++inactiveFrames_ : --inactiveFrames_;
+    return true;
+}
+
+bool Tn_VerilogDirectiveState::closeConditional() {
+    if (conditionals_.empty()) return false;
+    if (!conditionals_.back().active()) --inactiveFrames_;
+    conditionals_.pop_back();
+    return true;
+}
+
+void Tn_VerilogDirectiveState::clearConditionals() {
+    conditionals_.clear();
+    inactiveFrames_ = 0;
 }

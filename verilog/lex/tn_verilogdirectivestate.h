@@ -16,10 +16,13 @@ class Tn_VerilogDirectiveState {
 public:
     // One `ifdef ... `endif: the frame is active when all its conditions hold;
     // `elsif and `else negate the last condition (and `elsif appends its own).
+    // Only the last condition and how many are false matter, so a frame
+    // costs the same however long its `elsif chain.
     struct Frame {
         bool elseSeen = false;
-        std::vector<bool> conditions;
-        bool active() const;
+        bool last = true;
+        uint32_t falseConditions = 0;
+        bool active() const { return falseConditions == 0; }
     };
 
     // A macro with formal parameters: each formal in the body is replaced by
@@ -75,10 +78,20 @@ public:
     // (the text between the parentheses).
     static ParamMacro prepare(const Port_String& parameterList, const Port_String& body);
 
-    // Conditionals.
-    std::vector<Frame>& conditionals() { return conditionals_; }
+    // Conditionals. Each directive costs constant time, however deep the
+    // nesting: whether every frame is active is kept as a count of the
+    // inactive ones.
     const std::vector<Frame>& conditionals() const { return conditionals_; }
-    bool conditionalsActive() const;
+    bool conditionalsActive() const { return inactiveFrames_ == 0; }
+    // `ifdef/`ifndef: a new frame whose one condition is given.
+    void openConditional(bool condition);
+    // `elsif (with its own condition) and `else: the last condition is
+    // negated; false when there is no open frame or its `else was seen.
+    bool elsifBranch(bool condition);
+    bool elseBranch();
+    // `endif; false when no frame is open.
+    bool closeConditional();
+    void clearConditionals();
 
 private:
     Port_String defaultNetType_;
@@ -89,6 +102,7 @@ private:
     int32_t timePrecision_;
     Tn_StringList uselib_;
     std::vector<Frame> conditionals_;
+    size_t inactiveFrames_ = 0;
     std::unordered_set<Port_String> commandLine_;
     std::unordered_map<Port_String, Port_String> plain_;
     std::unordered_map<Port_String, ParamMacro> param_;

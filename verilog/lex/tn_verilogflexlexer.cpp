@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 
 #include "port/port_file.h"
 #include "util/tn_message.h"
@@ -96,6 +97,42 @@ void assignWithoutUnderscores(std::string& s, const char* text, int length) {
     s.assign(text, static_cast<size_t>(length));
     if (std::memchr(text, '_', static_cast<size_t>(length))) s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
 }
+
+// A directive's text with each comment made a blank (outside strings):
+// comments may stand between its parts.
+std::string withoutComments(const char* text, size_t length) {
+    std::string r;
+    r.reserve(length);
+    bool inString = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\' && i + 1 < length) {
+                r += c;
+                r += text[++i];
+                continue;
+            }
+            if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '/' && i + 1 < length && text[i + 1] == '/') {
+            // To the end of the line; the newline itself stays.
+            while (i + 1 < length && text[i + 1] != '\n') ++i;
+            r += ' ';
+            continue;
+        } else if (c == '/' && i + 1 < length && text[i + 1] == '*') {
+            const char* end = static_cast<const char*>(std::memchr(text + i + 2, '*', length - i - 2));
+            while (end && !(end + 1 < text + length && end[1] == '/'))
+                end = static_cast<const char*>(std::memchr(end + 1, '*', static_cast<size_t>(text + length - end - 1)));
+            i = end ? static_cast<size_t>(end + 1 - text) : length;
+            r += ' ';
+            continue;
+        }
+        r += c;
+    }
+    return r;
+}
+std::string withoutComments(const std::string& s) { return withoutComments(s.data(), s.size()); }
 
 std::string withoutWhiteSpace(const std::string& s) {
     std::string r;
@@ -207,13 +244,14 @@ void Tn_VerilogFlexLexer::start() {
     state_.nextSource = 0;
     state_.bytesRead = 0;
     state_.expandedBytes = 0;
+    state_.useExpansionBytes = 0;
     state_.includesOpened = 0;
     state_.text.clear();
     state_.file = Tn_RCStringPtr();
     state_.line = 0;
     state_.column = 1;
     // Frames left open by an earlier, failed scan mean nothing here.
-    state_.directives().conditionals().clear();
+    state_.directives().clearConditionals();
     finished_ = false;
 }
 
@@ -281,14 +319,14 @@ void Tn_VerilogFlexLexer::raiseAt(int line, Tn_Msg::Id id, const char* checkedFo
 // ---------------------------------------------------------------- position
 
 void Tn_VerilogFlexLexer::newLine() {
-    ++state_.line;
+    state_.line = Tn_VerilogScannerState::linesAfter(state_.line, 1);
     state_.column = 1;
 }
 
 void Tn_VerilogFlexLexer::countLines(const char* text, int length) {
     for (int i = 0; i < length; ++i)
         if (text[i] == '\n') {
-            ++state_.line;
+            state_.line = Tn_VerilogScannerState::linesAfter(state_.line, 1);
             state_.column = length - i;
         }
 }
@@ -431,9 +469,17 @@ int Tn_VerilogFlexLexer::endComment() {
 // ---------------------------------------------------------------- directives
 
 void Tn_VerilogFlexLexer::beginDefine() {
-    state_.defineBuffer.assign(yytext, static_cast<size_t>(yyleng));
+    state_.defineBuffer = withoutComments(yytext, static_cast<size_t>(yyleng));
     state_.defineLine = state_.line;
     pushState(C_DEFINE_BODY);
+}
+
+// A block comment of a body stays in it, on the body's one line.
+void Tn_VerilogFlexLexer::appendDefineComment() {
+    countLines(yytext, yyleng);
+    const size_t from = state_.defineBuffer.size();
+    state_.defineBuffer.append(yytext, static_cast<size_t>(yyleng));
+    std::replace(state_.defineBuffer.begin() + static_cast<long>(from), state_.defineBuffer.end(), '\n', ' ');
 }
 
 void Tn_VerilogFlexLexer::finishDefine() {
@@ -483,51 +529,68 @@ void Tn_VerilogFlexLexer::undef() {
 
 void Tn_VerilogFlexLexer::ifdef(bool negate) {
     Tn_VerilogDirectiveState& d = state_.directives();
-    Tn_VerilogDirectiveState::Frame frame;
-    frame.conditions.push_back(d.isDefined(trailingWord(yytext, yyleng)) != negate);
-    d.conditionals().push_back(frame);
+    d.openConditional(d.isDefined(trailingWord(yytext, yyleng)) != negate);
     // The matching `endif pops back to the condition in force here.
     pushState(d.conditionalsActive() ? condition() : int(C_SKIP_IFDEF));
 }
 
 void Tn_VerilogFlexLexer::elsif() {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty() || d.conditionals().back().elseSeen) TN_SCAN_ERROR(IllegalElsif);
-    std::vector<bool>& c = d.conditionals().back().conditions;
-    c.back() = !c.back();
-    c.push_back(d.isDefined(trailingWord(yytext, yyleng)));
+    if (!d.elsifBranch(d.isDefined(trailingWord(yytext, yyleng)))) TN_SCAN_ERROR(IllegalElsif);
     begin(d.conditionalsActive() ? topState() : int(C_SKIP_IFDEF));
 }
 
 void Tn_VerilogFlexLexer::elseDirective() {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty() || d.conditionals().back().elseSeen) TN_SCAN_ERROR(IllegalElse);
-    Tn_VerilogDirectiveState::Frame& f = d.conditionals().back();
-    f.conditions.back() = !f.conditions.back();
-    f.elseSeen = true;
+    if (!d.elseBranch()) TN_SCAN_ERROR(IllegalElse);
     begin(d.conditionalsActive() ? topState() : int(C_SKIP_IFDEF));
 }
 
 void Tn_VerilogFlexLexer::endif() {
-    Tn_VerilogDirectiveState& d = state_.directives();
-    if (d.conditionals().empty()) TN_SCAN_ERROR(IllegalEndif);
-    d.conditionals().pop_back();
+    if (!state_.directives().closeConditional()) TN_SCAN_ERROR(IllegalEndif);
     popState();
 }
 
 void Tn_VerilogFlexLexer::include() {
-    const char* open = std::strchr(yytext, '"');
-    std::string name(open + 1, static_cast<size_t>(yytext + yyleng - 1 - (open + 1)));
+    const std::string text = withoutComments(yytext, static_cast<size_t>(yyleng));
+    const size_t open = text.find('"');
+    includeFile(text.substr(open + 1, text.size() - 1 - (open + 1)));
+}
+
+// `include `NAME: the macro (or the macro it names in turn) must expand to
+// one quoted file name.
+void Tn_VerilogFlexLexer::includeMacro() {
+    std::string text = withoutComments(yytext, static_cast<size_t>(yyleng));
+    text = trimmed(text.substr(std::strlen("`include")), " \t\f\r");
+    for (int depth = 0;; ++depth) {
+        const bool oneReference = text.size() > 1 && text[0] == '`' &&
+                                  trailingWord(text.c_str(), static_cast<int>(text.size())).GetLength() ==
+                                      static_cast<int>(text.size()) - 1;
+        if (!oneReference || depth >= kMaxExpansionDepth) break;
+        text = trimmed(withoutComments(expansion(Port_String(text.substr(1)), Port_String(), false)), " \t\f\r\n");
+    }
+    static const boost::regex quoted("\"((?:[^\"\\\\\n]|\\\\.)*)\"");
+    boost::smatch m;
+    if (!boost::regex_match(text, m, quoted)) TN_SCAN_ERROR(IllegalDirectiveUse, "include");
+    includeFile(m.str(1));
+}
+
+void Tn_VerilogFlexLexer::includeFile(std::string name) {
     for (size_t i = 0; (i = name.find("\\\"", i)) != std::string::npos;) name.replace(i, 2, "\"");
 
     // The name as given (relative to the current directory), then in each
-    // include directory; the first that opens as a file wins.
+    // include directory; the first that exists and opens wins. Whatever is
+    // not a regular file (a directory, a FIFO, a device) is refused without
+    // being opened: reading a FIFO or a terminal would wait for a writer.
     Port_String path(name);
-    Port::Stream* s = Port::File::open(path.c_str(), Port::File::READ);
-    for (const Port_String& dir : state_.options().includeDirectories()) {
-        if (s) break;
-        path = dir + "/" + name.c_str();
-        s = Port::File::open(path.c_str(), Port::File::READ);
+    Port::Stream* s = nullptr;
+    for (size_t next = 0;; ++next) {
+        const Port::File::Kind kind = Port::File::kind(path.c_str());
+        if (kind != Port::File::NONE && kind != Port::File::REGULAR)
+            TN_SCAN_ERROR(IncludeNotRegularFile, path.c_str(), Port::File::kindText(kind));
+        if (kind == Port::File::REGULAR) s = Port::File::open(path.c_str(), Port::File::READ);
+        if (s || next >= state_.options().includeDirectories().size()) break;
+        path = state_.options().includeDirectories()[next] + "/" + name.c_str();
     }
     if (!s) {
         if (strict_) TN_SCAN_ERROR(IncludeFileMissing, name.c_str());
@@ -563,12 +626,13 @@ void Tn_VerilogFlexLexer::include() {
 // The argument of `timescale or `uselib: the rest of the line, or the
 // expansion of the one macro reference that stands there instead.
 Port_String Tn_VerilogFlexLexer::directiveArgument(const char* directive) {
-    const std::string rest(yytext + 1 + std::strlen(directive), yytext + yyleng);
+    const size_t skip = 1 + std::strlen(directive);
+    const std::string rest = withoutComments(yytext + skip, static_cast<size_t>(yyleng) - skip);
     const std::string word = trimmed(rest, " \t\f\r");
     if (word.size() > 1 && word[0] == '`' && trailingWord(word.c_str(), static_cast<int>(word.size())).GetLength() ==
                                                  static_cast<int>(word.size()) - 1) {
         const Port_String name(word.substr(1));
-        return Port_String(" " + expansion(name, Port_String(), false));
+        return Port_String(" " + withoutComments(expansion(name, Port_String(), false)));
     }
     return Port_String(rest);
 }
@@ -623,12 +687,18 @@ void Tn_VerilogFlexLexer::uselib() {
 
 void Tn_VerilogFlexLexer::lineDirective() {
     static const boost::regex form("`line\\s+(\\d+)\\s*\"(.*)\"\\s*(\\d+)\\s*");
-    boost::cmatch m;
-    const char* text = yytext;
-    if (!boost::regex_match(text, text + yyleng, m, form)) TN_SCAN_ERROR(InvalidLineDirective);
-    const long n = std::strtol(m[1].first, nullptr, 10);
+    const std::string text = withoutComments(yytext, yyleng);
+    boost::smatch m;
+    if (!boost::regex_match(text, m, form)) TN_SCAN_ERROR(InvalidLineDirective);
+    // The next line is numbered N: N must be a line number the counter can
+    // hold (up to 2^31-1), however many digits it is written with.
+    long long n = 0;
+    for (const char c : std::string(m[1].first, m[1].second)) {
+        n = n * 10 + (c - '0');
+        if (n > INT_MAX) TN_SCAN_ERROR(InvalidLineDirective);
+    }
     state_.setFile(Port_String(m.str(2)));
-    state_.line = static_cast<int>(std::min<long>(n, INT_MAX)) - 1;
+    state_.line = static_cast<int>(n) - 1;
 }
 
 void Tn_VerilogFlexLexer::unsupportedDirective(const char* name) {
@@ -684,24 +754,53 @@ void Tn_VerilogFlexLexer::macroReference(const Port_String& name, const Port_Str
         std::fflush(stdout);
     }
     if (text.empty()) {
-        state_.line += lines;
+        state_.line = Tn_VerilogScannerState::linesAfter(state_.line, lines);
         return;
     }
-    if (state_.openExpansions >= kMaxExpansionDepth || state_.openExpansionBytes + text.size() > kMaxExpansionBytes)
-        TN_SCAN_ERROR(RecursiveMacro, name.c_str());
+    // A reference in file text starts a use; references in its expansions
+    // belong to it.
+    if (state_.input().isFile()) state_.useExpansionBytes = 0;
+    state_.useExpansionBytes += text.size();
     state_.expandedBytes += text.size();
-    if (state_.expandedBytes > std::max(kMinTotalExpansionBytes, kExpansionRatio * state_.bytesRead))
-        TN_SCAN_ERROR(MacroExpansionLimit, name.c_str(),
-              state_.expandedBytes, state_.bytesRead);
+    // Bounds: the depth of nested expansions and the text they hold; one
+    // use may not expand to more than a bound far above real code (a macro
+    // doubling at each of 22 levels asks for millions of tokens from a few
+    // hundred bytes), nor all uses to more than a multiple of the source.
+    const bool tooDeep = state_.openExpansions >= kMaxExpansionDepth;
+    const bool tooLarge = state_.openExpansionBytes + text.size() > kMaxExpansionBytes ||
+                          state_.useExpansionBytes > kMaxUseExpansionBytes;
+    const bool tooMuch = state_.expandedBytes > std::max(kMinTotalExpansionBytes, kExpansionRatio * state_.bytesRead);
+    if (tooDeep || tooLarge || tooMuch) {
+        // A macro reached again while it expands is recursion; anything
+        // else only went deeper or grew larger than the bounds allow.
+        const Port_String repeated = repeatedMacro(name);
+        if (!repeated.IsEmpty()) TN_SCAN_ERROR(RecursiveMacro, repeated.c_str());
+        if (tooDeep) TN_SCAN_ERROR(MacroNestingTooDeep, kMaxExpansionDepth, name.c_str());
+        if (tooLarge) TN_SCAN_ERROR(MacroExpansionLimit, name.c_str(), state_.useExpansionBytes, state_.bytesRead);
+        TN_SCAN_ERROR(MacroExpansionLimit, name.c_str(), state_.expandedBytes, state_.bytesRead);
+    }
     const int size = static_cast<int>(text.size()) + 2;
     Tn_VerilogScannerState::Input* in =
         new Tn_VerilogScannerState::Input(Tn_VerilogScannerState::Input::MACRO, name, std::move(text));
     in->returnFile = state_.file;
-    in->returnLine = state_.line + lines;
+    in->returnLine = Tn_VerilogScannerState::linesAfter(state_.line, lines);
     in->returnColumn = state_.column;
     ++state_.openExpansions;
     state_.openExpansionBytes += in->textLength();
     pushInput(in, size);
+}
+
+// The name of a macro whose expansion is open more than once (name itself
+// first), or empty.
+Port_String Tn_VerilogFlexLexer::repeatedMacro(const Port_String& name) const {
+    std::unordered_set<std::string> open;
+    const Port_String* repeated = nullptr;
+    for (const auto& in : state_.inputs) {
+        if (in->kind() != Tn_VerilogScannerState::Input::MACRO) continue;
+        if (in->name() == name) return name;
+        if (!open.insert(in->name().str()).second && !repeated) repeated = &in->name();
+    }
+    return repeated ? *repeated : Port_String();
 }
 
 // ---------------------------------------------------------------- tokens

@@ -37,6 +37,9 @@ public:
     // level: 40 lines can ask for 2^40 tokens), and nested include files.
     static constexpr int kMaxExpansionDepth = 1000;
     static constexpr size_t kMaxExpansionBytes = size_t(16) << 20;
+    // All expansion text of one use of a macro in the source, nested
+    // references included (the largest in the corpora is far below).
+    static constexpr size_t kMaxUseExpansionBytes = size_t(4) << 20;
     static constexpr size_t kMinTotalExpansionBytes = size_t(32) << 20;
     static constexpr size_t kExpansionRatio = 16;  // times the bytes read from files
     static constexpr int kMaxIncludeDepth = 200;
@@ -96,6 +99,7 @@ private:
 
     // Directives (each given the matched lexeme in yytext).
     void beginDefine();
+    void appendDefineComment();
     void finishDefine();
     void undef();
     void ifdef(bool negate);
@@ -103,6 +107,8 @@ private:
     void elseDirective();
     void endif();
     void include();
+    void includeMacro();
+    void includeFile(std::string name);
     void timescale();
     void defaultNettype();
     void unconnectedDrive();
@@ -116,6 +122,7 @@ private:
     void macroReference(const Port_String& name, const Port_String& args, bool hasArgs);
     // The text a reference expands to (after its checks and messages).
     std::string expansion(const Port_String& name, const Port_String& args, bool hasArgs);
+    Port_String repeatedMacro(const Port_String& name) const;
     Port_String directiveArgument(const char* directive);
 
     // Tokens.

@@ -5,6 +5,7 @@
 #ifndef TARN_TN_VERILOGSCANNERSTATE_H
 #define TARN_TN_VERILOGSCANNERSTATE_H
 
+#include <climits>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -75,6 +76,9 @@ public:
     Tn_RCStringPtr file;
     int line = 0;
     int column = 1;
+    // line + n, held at the largest line number: a `line directive may set
+    // the counter close to it, and counting must not overflow from there.
+    static int linesAfter(int line, int n) { return line > INT_MAX - n ? INT_MAX : line + n; }
     // "\"file\" line N ", "\"file\" " (line below 1), "line N " (no file),
     // or empty: the prefix of every message about the source.
     static Port_String locationText(const std::string& file, int line);
@@ -117,8 +121,10 @@ public:
     bool announceLibrary = false;
     // Bytes read from files (the throughput of the scanner is measured on them).
     size_t bytesRead = 0;
-    // Bytes of macro expansion text made so far, nested or not.
+    // Bytes of macro expansion text made so far, nested or not, and by the
+    // use of a macro in file text being expanded.
     size_t expandedBytes = 0;
+    size_t useExpansionBytes = 0;
     // Include files opened so far, and how many a compilation may open:
     // files that each include the next one twice open exponentially many
     // without any being recursive (about 20 s at the default bound).

@@ -141,9 +141,13 @@ public:
     bool bounds(int32_t& msb, int32_t& lsb) const override;
     // The expression in force (a specparam has no override).
     Tn_VerilogExpression* valueExpression() const;
+    // The delay selection a min:typ:max value is read with (the run's option).
+    int32_t delaySelection() const { return delaySelection_; }
+    void setDelaySelection(int32_t s) { delaySelection_ = s; }
 
 private:
     mutable Tn_VerilogParamValueState valueState_;
+    int32_t delaySelection_ = 1;
 };
 
 class Tn_VerilogVariable : public Tn_VerilogObject { TN_NODE_BODY(Variable) };

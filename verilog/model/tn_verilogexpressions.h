@@ -426,7 +426,10 @@ public:
     Tn_VerilogValuePtr evaluate(const Tn_VerilogEvalContext& ctx) const override;
     uint32_t contextWidth(uint32_t width) const override;
     bool isReal() const override;
-    bool isSigned(bool contextSigned) const override;
+    bool isSigned(bool contextSigned) const override;    // What a delay value stands for under a delay selection (+mindelays 0,
+    // +typdelays 1, +maxdelays 2): the chosen operand of a min:typ:max
+    // expression, any other expression itself.
+    static Tn_VerilogExpression* selectDelay(Tn_VerilogExpression* e, int32_t delaySelection);
 };
 
 class Tn_VerilogListOp : public Tn_VerilogOperation {

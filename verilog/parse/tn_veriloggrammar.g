@@ -313,7 +313,7 @@ specparamAssignment[Tn_VerilogParamSpec& s]
     : { id = tok(); } IDENTIFIER ASSIGN
       ( { isPulseControlName(id) && LA(1) == LPAREN }? { lp = tok(); } LPAREN e=mintypmaxExpression
         ( COMMA e2=mintypmaxExpression { e = pulseLimits(lp, e, e2); } )? RPAREN
-      | e=constantExpression
+      | e=constantMintypmaxExpression
       )
       { declareParameter(s, id, e); }
     ;
@@ -783,7 +783,7 @@ timingCheckArgument[Tn_VerilogNode* c]
         | K_EDGE { edge = K_EDGE; } LBRACKET descriptors=edgeDescriptor
           ( COMMA d=edgeDescriptor { descriptors |= d; } )* RBRACKET
         )?
-        e=expression ( TRIPLE_AND x=expression )?
+        e=mintypmaxExpression ( TRIPLE_AND x=expression )?
       )?
       { timingCheckArg(c, where, edge, descriptors, e, x); }
     ;
@@ -905,8 +905,14 @@ delayControlStatement[Tn_VerilogAttributes* a] returns [Tn_VerilogStatement* s =
     : { t = tok(); } HASH e=delayControlValue b=statement { s = delayControl(t, a, e, b); }
     ;
 
+// After "#" a decimal number is the delay: a base that follows starts the
+// next number (x = #1 'h5 is a delay of 1 and the value 'h5).
 delayControlValue returns [Tn_VerilogExpression* e = 0]
-    : e=number
+{ Tn_VerilogTok i; }
+    : ( options { generateAmbigWarnings = false; } :
+        { LA(1) == INTEGER }? { i = tok(); } INTEGER { e = integerConstant(i); }
+      | e=number
+      )
     | e=name
     | LPAREN e=mintypmaxExpression RPAREN
     ;
@@ -981,6 +987,11 @@ lvalueConcatenation returns [Tn_VerilogExpression* e = 0]
 constantExpression returns [Tn_VerilogExpression* e = 0]
 { ConstantContext constant(*this); }
     : e=expression
+    ;
+
+constantMintypmaxExpression returns [Tn_VerilogExpression* e = 0]
+{ ConstantContext constant(*this); }
+    : e=mintypmaxExpression
     ;
 
 mintypmaxExpression returns [Tn_VerilogExpression* e = 0]

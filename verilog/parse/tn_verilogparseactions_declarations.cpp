@@ -181,6 +181,7 @@ void Tn_VerilogParseActions::declareParameter(Tn_VerilogParamSpec& s, const Tn_V
         p->DeclType = s.range ? V::UnsignedParam : V::NoTypeNoRangeParam;
         p->Range = s.range;
         p->Expr = e;
+        p->setDelaySelection(d.options.delaySelection());
         p->Attributes = s.attributes;
         if (declareName(d, p, name, loc)) d.module->SpecParam.push_back(p);
         return;

@@ -169,11 +169,17 @@ void Tn_VerilogParseActions::timingCheckEnd(Tn_VerilogNode* node, const Tn_Veril
     const std::string keyword = V::TchkTypeInfo.text(c->TchkType);
     if (args.size() < fixed || args.size() > fixed + static_cast<size_t>(shape.extras))
         throw TN_SYNTAX_ERROR(paren, TimingCheckArgumentCount, keyword.c_str());
+    // $width has its threshold before the notifier.
+    const size_t notifier = c->TchkType == V::Width ? fixed + 1 : fixed;
     for (size_t i = 0; i < args.size(); ++i) {
         const Impl::TimingArgument& a = args[i];
         if (i < fixed && !a.e) throw TN_SYNTAX_ERROR(a.where, TimingCheckArgumentMissing, static_cast<int>(i + 1), keyword.c_str());
         if (i >= static_cast<size_t>(shape.events) && (a.edge || a.condition))
             throw TN_SYNTAX_ERROR(a.where, TimingCheckNotEvent, static_cast<int>(i + 1), keyword.c_str());
+        // Limits and conditions may be min:typ:max; events, the notifier and
+        // the delayed signals are signals.
+        if (a.e && a.e->isA(V::MinTypMaxOp) && (i < static_cast<size_t>(shape.events) || i == notifier || i > fixed + 2))
+            throw TN_SYNTAX_ERROR(a.where, TimingCheckMinTypMax, static_cast<int>(i + 1), keyword.c_str());
     }
     for (int i = 0; i < shape.events; ++i) {
         const Impl::TimingArgument& a = args[static_cast<size_t>(i)];
@@ -190,8 +196,6 @@ void Tn_VerilogParseActions::timingCheckEnd(Tn_VerilogNode* node, const Tn_Veril
     Tn_VerilogListOp* limits = d.f().createListOp(args[static_cast<size_t>(shape.events)].e->location());
     for (size_t i = static_cast<size_t>(shape.events); i < fixed; ++i) limits->Operand.push_back(args[i].e);
     c->Delay = limits;
-    // $width has its threshold before the notifier.
-    size_t notifier = c->TchkType == V::Width ? fixed + 1 : fixed;
     size_t last = args.size();
     while (last > fixed && !args[last - 1].e) --last;
     for (size_t i = fixed; i < last; ++i) {

@@ -34,6 +34,19 @@ clean() {  # label, command...
     fi
 }
 
+# Sources Debian's Icarus 11 rejects although they are legal: comments inside
+# directive lines (later Icarus releases accept them) and comments in
+# multi-line macro bodies (Verilator accepts them).  Reported, not counted.
+apart=0
+newer() {  # label, command...
+    label=$1; shift
+    if "$@" >/dev/null 2>&1; then
+        echo "ok      $label"
+    else
+        apart=$((apart + 1)); echo "apart   $label: rejected by $(iverilog -V 2>/dev/null | head -n 1 | cut -c1-40)"
+    fi
+}
+
 fault() {  # label, expected (accepts|rejects), command...
     [ $faulty = 1 ] || return 0
     label=$1; want=$2; shift 2
@@ -91,6 +104,12 @@ clean 'v95_bfm -g1995' iverilog -g1995 -o /dev/null clean/v95_bfm.v
 clean 'stack_cpu -g2001' iverilog -g2001 -o /dev/null clean/stack_cpu.v
 clean 'synth_netlist -g2001' iverilog -g2001 -o /dev/null clean/synth_netlist.v
 clean 'spi_master -g2001' iverilog -g2001 -o /dev/null -DSPI_MULTI_SS clean/spi_master.v
+clean 'timing_mtm -g2001' iverilog -g2001 -o /dev/null clean/timing_mtm.v
+clean 'delay_unsized -g2001' iverilog -g2001 -o /dev/null clean/delay_unsized.v
+clean 'include_macro -g2001' iverilog -g2001 -o /dev/null -Iinclude clean/include_macro.v
+
+newer 'directive_comments -g2001' iverilog -g2001 -o /dev/null -Iinclude clean/directive_comments.v
+newer 'macro_comments -g2001' iverilog -g2001 -o /dev/null clean/macro_comments.v
 
 fault cpu8/semicolon rejects iverilog -g2001 -o /dev/null -Iinclude clean/cpu8_alu.v clean/cpu8_regfile.v faulty/cpu8_core-semicolon.v clean/cpu8_soc.v
 fault cpu8/macro rejects iverilog -g2001 -o /dev/null -Iinclude clean/cpu8_alu.v clean/cpu8_regfile.v faulty/cpu8_core-macro.v clean/cpu8_soc.v
@@ -164,7 +183,14 @@ fault tasks_funcs/delay rejects iverilog -g2001 -o /dev/null faulty/tasks_funcs-
 fault tb_events/trigger accepts iverilog -g2001 -o /dev/null faulty/tb_events-trigger.v
 fault cells_specify/delays accepts iverilog -g2001 -o /dev/null faulty/cells_specify-delays.v
 fault cells_tchk/systask rejects iverilog -g2001 -o /dev/null faulty/cells_tchk-systask.v
+fault directive_comments/nettype rejects iverilog -g2001 -o /dev/null -Iinclude faulty/directive_comments-nettype.v
+fault directive_comments/ifdef rejects iverilog -g2001 -o /dev/null -Iinclude faulty/directive_comments-ifdef.v
+fault macro_comments/continuation rejects iverilog -g2001 -o /dev/null faulty/macro_comments-continuation.v
+fault timing_mtm/specparam rejects iverilog -g2001 -o /dev/null faulty/timing_mtm-specparam.v
+fault timing_mtm/limit rejects iverilog -g2001 -o /dev/null faulty/timing_mtm-limit.v
+fault delay_unsized/decdigit rejects iverilog -g2001 -o /dev/null faulty/delay_unsized-decdigit.v
+fault include_macro/unquoted rejects iverilog -g2001 -o /dev/null -Iinclude faulty/include_macro-unquoted.v
 
-echo "clean compilations: $pass accepted, $fail rejected"
+echo "clean compilations: $pass accepted, $fail rejected ($apart kept apart rejected)"
 [ $faulty = 1 ] && echo "faulty variants: $agree as recorded, $differ different"
 [ $fail = 0 ]

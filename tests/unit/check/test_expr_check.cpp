@@ -88,6 +88,26 @@ TEST_F(Check, IllegalOperandsOfOperators) {
     }
 }
 
+TEST_F(Check, ResultsWiderThanValuesAreComputedForAreErrors) {
+    const std::string L = "\"t.v\" line 1 ";
+    const std::string tail = " operator exceeds the supported maximum of 1048576 bits\n";
+    EXPECT_EQ(check("{1048577{1'b1}}"), "error");
+    EXPECT_EQ(errors(), Texts{L + "Width of multiple concatenation" + tail});
+    EXPECT_EQ(check("{524289{2'b10}} + 1"), "error");
+    EXPECT_EQ(errors(), Texts{L + "Width of multiple concatenation" + tail});
+    EXPECT_EQ(check("{2147483647{r}}"), "error");
+    EXPECT_EQ(errors(), Texts{L + "Width of multiple concatenation" + tail});
+    EXPECT_EQ(check("{{524288{2'b10}}, 1'b1}"), "error");
+    EXPECT_EQ(errors(), Texts{L + "Width of concatenation" + tail});
+    // Reported once, where the width is passed.
+    EXPECT_EQ(check("{2{{1048577{1'b1}}}}"), "error");
+    EXPECT_EQ(errors().size(), 1u);
+    // Exactly at the bound is fine, and so is an empty replication.
+    EXPECT_EQ(check("{1048576{1'b1}}"), "unsigned scalar");
+    EXPECT_EQ(check("{{524288{2'b10}}, {0{w}}}"), "unsigned scalar");
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(Check, AnErrorInAnOperandKeepsEnclosingChecksSilent) {
     EXPECT_EQ(check("((~x) + 1) * {r, nothing}"), "error");
     EXPECT_EQ(errors(), (Texts{"\"t.v\" line 1 Illegal operand of unary operator '~'\n",

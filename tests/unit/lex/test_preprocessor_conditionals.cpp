@@ -48,6 +48,24 @@ TEST_F(Conditionals, SkippedTextPerformsNothing) {
     EXPECT_TRUE(sink.warnings().empty());
 }
 
+TEST_F(Conditionals, DeepNestingTakenOrNot) {
+    // Each directive costs the same however deep it stands.
+    const int depth = 20000;
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "`ifdef A\n";
+        close += "`endif\n";
+    }
+    EXPECT_EQ(scanText(open + "in\n" + close + "out\n", {"+define+A"}), "in out");
+    EXPECT_EQ(scanText(open + "in\n" + close + "out\n"), "out");
+    // A long chain of `elsif in one frame, and an `else deep inside.
+    std::string chain = "`ifdef A0 a0\n";
+    for (int i = 1; i < depth; ++i) chain += "`elsif A" + std::to_string(i) + " a" + std::to_string(i) + "\n";
+    EXPECT_EQ(scanText(chain + "`else none\n`endif\n", {"+define+A19999"}), "a19999");
+    EXPECT_EQ(scanText(chain + "`else none\n`endif\n", {"+define+A7+A8"}), "a7");
+    EXPECT_EQ(scanText(open + "`ifdef B b `else notB `endif\n" + close, {"+define+A"}), "notB");
+}
+
 TEST_F(Conditionals, UnbalancedDirectivesAreScannerErrors) {
     ScanResult r = scanFailing("`ifdef A\n`else\n`else\n`endif\n");
     EXPECT_EQ(r.error, "Illegal `else directive");

@@ -3,6 +3,8 @@
 // directives, and pragma comments.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/support/capturesink.h"
 #include "tests/support/scan.h"
 #include "verilog/driver/tn_verilogcompiler.h"
@@ -87,6 +89,75 @@ TEST_F(Directives, NetTypeAndDriveSettings) {
     EXPECT_EQ(error("`unconnected_drive strong1"), "Invalid `unconnected_drive directive");
 }
 
+TEST_F(Directives, CommentsBeforeBetweenAndAfterTheParts) {
+    text("/* a */ `default_nettype /* b */ tri1 // c\n"
+         "`unconnected_drive /* x */ pull0 // y\n"
+         "`timescale /* u */ 10ns /* v */ / /* w */ 1ps // p\n"
+         "/* */ `celldefine /* */ // z\n");
+    EXPECT_EQ(state().defaultNetType().str(), "tri1");
+    EXPECT_EQ(state().unconnectedDrive().str(), "pull0");
+    EXPECT_EQ(state().timeUnit(), -8);
+    EXPECT_EQ(state().timePrecision(), -12);
+    EXPECT_TRUE(state().cellDefine());
+    // Where the directive may go on over lines, so may its comments.
+    text("`default_nettype // the net type\n  /* is\n  */ wand\n`unconnected_drive\n/* */ pull1");
+    EXPECT_EQ(state().defaultNetType().str(), "wand");
+    EXPECT_EQ(state().unconnectedDrive().str(), "pull1");
+    EXPECT_EQ(text("`resetall /* r */ `nounconnected_drive // n\n`endcelldefine/**/x"), "x");
+    EXPECT_EQ(state().defaultNetType().str(), "wire");
+    EXPECT_FALSE(state().cellDefine());
+    // A comment inside a timescale argument taken from a macro.
+    EXPECT_EQ(text("`define TS 1us / 1ns // the timescale\n`timescale /* m */ `TS // t\nx"), "x");
+    EXPECT_EQ(state().timeUnit(), -6);
+    EXPECT_EQ(state().timePrecision(), -9);
+    EXPECT_TRUE(sink.errors().empty());
+    EXPECT_TRUE(sink.warnings().empty());
+    // A comment does not stand for a value: the near misses stay errors.
+    EXPECT_EQ(error("`default_nettype /* wire */\n;"), "Illegal use of `default_nettype directive");
+    EXPECT_EQ(error("`default_nettype /* b */ wier // c"), "Invalid `default_nettype directive");
+    EXPECT_EQ(error("`unconnected_drive /* pull0 */ // y"), "Illegal use of `unconnected_drive directive");
+    EXPECT_EQ(error("`timescale 1ns /* / 1ps */"), "Invalid `timescale directive");
+}
+
+TEST_F(Directives, CommentsInConditionalDefineUndefAndIncludeLines) {
+    const std::string defs =
+        "`define /* d */ A /* the body */ 1 // c\n"
+        "`ifdef /* i */ A // c\n a\n`elsif /* e */ B\n b\n`endif // c\n"
+        "`ifndef // c\n /* c */ A\n na\n`else /* e */\n `A\n`endif\n"
+        "`undef /* u */ A\n`ifdef A\n still\n`endif\n";
+    ScanResult r = run(defs);
+    EXPECT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.text(), "a 1");
+    // Token lines after comments that span lines inside a directive.
+    ASSERT_EQ(r.tokens.size(), 3u);
+    EXPECT_EQ(r.tokens[0].line, 3);
+    EXPECT_EQ(r.tokens[1].line, 11);
+    // Skipped text tracks the same forms, so nesting stays balanced.
+    EXPECT_EQ(text("`ifdef NEVER\n `ifdef /* x */ A\n `endif\n `ifndef // y\n B `endif\n`else\n ok\n`endif\n"),
+              "ok");
+    dir.write("inc.vh", "inc\n");
+    EXPECT_EQ(text("/* a */ `include /* b */ \"inc.vh\" // c\nafter", {"+incdir+" + dir.path()}), "inc after");
+    // A comment with a quote before the file name.
+    EXPECT_EQ(text("`include /* \"no.vh\" */ \"inc.vh\"\n", {"+incdir+" + dir.path()}), "inc");
+}
+
+TEST_F(Directives, CommentsInLineUselibAndWarnedDirectives) {
+    ScanResult r = run("`line /* l */ 20 /* f */ \"a/*b*/c.v\" /* v */ 1 // comment\nx");
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens[0].file, "a/*b*/c.v");
+    EXPECT_EQ(r.tokens[0].line, 20);
+    r = run("`line 3 \"http://host/f.v\" 0\nx");
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens[0].file, "http://host/f.v");
+    EXPECT_EQ(text("`uselib /* u */ lib=a /* v */ lib=b // w\nx"), "x");
+    Strings list;
+    for (const Port_String& s : state().uselib()) list.push_back(s.str());
+    EXPECT_EQ(list, (Strings{"lib=a", "lib=b"}));
+    EXPECT_TRUE(sink.errors().empty());
+    EXPECT_EQ(text("`default_decay_time /* t */ 10 // d\nz `protect /* p */ y"), "z y");
+    EXPECT_EQ(sink.warnings().size(), 1u);
+}
+
 TEST_F(Directives, ResetallRestoresSettingsButKeepsMacros) {
     text(
         "`celldefine `timescale 1ns/1ps\n`default_nettype none `unconnected_drive pull0 `define K 1\n"
@@ -134,6 +205,64 @@ TEST_F(Directives, LineRenamesAndRenumbers) {
     EXPECT_EQ(r.tokens[2].line, 11);
     EXPECT_EQ(error("`line 10 foo.v 0\n"), "Invalid `line directive");
     EXPECT_EQ(error("`line 10 \"foo.v\" 0\n", {"-95"}), "Macro reference `line is not defined");
+}
+
+TEST_F(Directives, LineNumbersStayInRange) {
+    // The largest line number is kept however many lines follow it.
+    ScanResult r = run("`line 2147483647 \"x\" 0\na\nb\n\nc");
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens[0].line, 2147483647);
+    EXPECT_EQ(r.tokens[2].line, 2147483647);
+    r = run("`line 2147483646 \"x\" 0\na\n`define F(a) a\n`F(\nb\n)\nc");
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens[0].line, 2147483646);
+    EXPECT_EQ(r.tokens[2].line, 2147483647);
+    for (const char* n : {"2147483648", "4294967297", "99999999999999999999999", "00000000002147483648"}) {
+        r = run(std::string("x\n`line ") + n + " \"x\" 0\na");
+        EXPECT_EQ(r.error, "Invalid `line directive") << n;
+        EXPECT_EQ(r.errorLine, 2) << n;
+    }
+    r = run("`line 000000000012 \"x\" 0\na");
+    EXPECT_EQ(r.tokens[0].line, 12);
+}
+
+TEST_F(Directives, IncludeOfAFileNamedByAMacro) {
+    dir.write("inc.vh", "inc\n");
+    dir.write("sub/two.vh", "two\n");
+    const std::string inc = "+incdir+" + dir.path();
+    EXPECT_EQ(text("`define FILE \"inc.vh\"\n`include `FILE\nafter", {inc}), "inc after");
+    // A macro naming another one, comments around it.
+    ScanResult r = run("`define DIR \"sub/two.vh\" // the file\n`define F `DIR\n`include /* i */ `F // c\nx", {inc});
+    ASSERT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.text(), "two x");
+    EXPECT_EQ(r.tokens[0].file, dir / "sub/two.vh");
+    EXPECT_EQ(r.tokens[1].line, 4);
+    // What does not expand to one quoted name keeps the directive's error.
+    for (const char* body : {"inc.vh", "\"inc.vh\" extra", "", "`NOPE_NOT_QUOTED"}) {
+        r = run(std::string("`define NOPE_NOT_QUOTED inc.vh\n`define FILE ") + body + "\n\n`include `FILE\n", {inc});
+        EXPECT_EQ(r.error, "Illegal use of `include directive") << body;
+        EXPECT_EQ(r.errorLine, 4) << body;
+    }
+    EXPECT_EQ(error("`define F `F\n`include `F\n"), "Illegal use of `include directive");
+    EXPECT_EQ(error("`include `UNDEFINED\n"), "Macro reference `UNDEFINED is not defined");
+}
+
+TEST_F(Directives, IncludeOfWhatIsNoRegularFileIsRefused) {
+    const std::string inc = "+incdir+" + dir.path();
+    dir.mkdir("adir");
+    ScanResult r = run("x\n`include \"adir\"\n", {inc});
+    EXPECT_EQ(r.error, "Verilog include file '" + (dir / "adir") + "' is a directory, not a regular file");
+    EXPECT_EQ(r.errorLine, 2);
+    // A FIFO is refused without being opened (opening it would wait for a writer).
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    r = run("`include \"fifo\"\n", {inc});
+    EXPECT_EQ(r.error, "Verilog include file '" + (dir / "fifo") + "' is a FIFO, not a regular file");
+    r = run("`include \"/dev/null\"\n");
+    EXPECT_EQ(r.error, "Verilog include file '/dev/null' is a character device, not a regular file");
+    // The first that exists counts: a regular file further on is not reached.
+    dir.write("d2/adir", "a\n");
+    r = run("`include \"adir\"\n", {inc, "+incdir+" + (dir / "d2")});
+    EXPECT_EQ(r.error, "Verilog include file '" + (dir / "adir") + "' is a directory, not a regular file");
 }
 
 TEST_F(Directives, IgnoredAndWarnedDirectives) {
@@ -186,9 +315,6 @@ TEST_F(Directives, IncludeIsNotSearchedNextToTheIncluder) {
     EXPECT_EQ(r.error, "Could not find verilog include file 'b.vh'");
     EXPECT_EQ(r.errorFile, dir / "sub/a.vh");
     EXPECT_EQ(r.errorLine, 1);
-    // A directory of that name is no include file.
-    dir.mkdir("d/x.vh");
-    EXPECT_EQ(error("`include \"x.vh\"", {"+incdir+" + (dir / "d")}), "Could not find verilog include file 'x.vh'");
 
     r = scanSource(dir, "a\n`include \"nope.vh\" b\n", {}, "t.v", false);
     EXPECT_EQ(r.text(), "a b");

@@ -7,6 +7,7 @@
 
 #include "tests/support/scan.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_verilogflexlexer.h"
 #include "verilog/lex/tn_verilogtokentypes.h"
 
 namespace {
@@ -69,6 +70,41 @@ TEST_F(Macros, ContinuationLinesJoinTheBody) {
     EXPECT_EQ(r.tokens[4].column, 5);
 }
 
+TEST_F(Macros, ALineCommentEndingInABackslashContinuesTheBody) {
+    ScanResult r = scanSource(dir,
+                              "`define SHOW \\\n"
+                              "  initial begin // say it \\\n"
+                              "    $display(\"hi // there\"); \\\r\n"
+                              "  end // done\n"
+                              "`SHOW x\n");
+    ASSERT_FALSE(r.failed) << r.error;
+    ASSERT_EQ(r.text(), "initial begin $display ( hi // there ) ; end x");
+    EXPECT_EQ(r.tokens[r.tokens.size() - 2].line, 5);
+    // A line comment is no part of the body: redefining without it is no
+    // change, and text after a reference does not fall into it.
+    EXPECT_EQ(scanText("`define W 8 // width \\\n\n`define V 8 // width\n`define W 8\n`define V 8\n`V(3)"),
+              "8 ( 3 )");
+    EXPECT_TRUE(sink.warnings().empty());
+    // Without the backslash the comment ends the body, and the next line is text.
+    EXPECT_EQ(scanText("`define B begin // say it\n  end\n`B"), "end begin");
+}
+
+TEST_F(Macros, ABlockCommentMaySpanLinesOfADefine) {
+    ScanResult r = scanSource(dir,
+                              "`define X 1 /* a comment\n"
+                              "  spanning lines */ + 2\n"
+                              "`define Y(a) (a /* one\n two */ * a)\n"
+                              "`X `Y(3)\nlast\n");
+    ASSERT_FALSE(r.failed) << r.error;
+    ASSERT_EQ(r.text(), "1 + 2 ( 3 * 3 ) last");
+    EXPECT_EQ(r.tokens[0].line, 5);
+    EXPECT_EQ(r.tokens[r.tokens.size() - 2].line, 6);
+    // A comment the file never closes is an unterminated comment.
+    r = scanFailing("`define X 1 /* open\n\nmodule m; endmodule\n");
+    EXPECT_EQ(r.error, "Unterminated comment");
+    EXPECT_EQ(r.errorLine, 4);
+}
+
 TEST_F(Macros, RedefinitionWarnsOnlyWhenTheDefinitionChanges) {
     scanText(
         "`define W 8\n`define W 8  \n`define W 16\n"
@@ -112,6 +148,46 @@ TEST_F(Macros, UndefinedMacrosAreErrorsOnlyInStrictMode) {
     EXPECT_EQ(r.text(), "a b");
     EXPECT_EQ(sink.warnings(), (Strings{loc(2) + "Macro reference `FOO is not defined\n",
                                         loc(6) + "Macro reference `X is not defined\n"}));
+}
+
+TEST_F(Macros, ADeepChainIsNoRecursion) {
+    const int depth = Tn_VerilogFlexLexer::kMaxExpansionDepth;
+    // M0 uses M1, ... up to Mn, whose body is end.
+    auto chain = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "`define M" + std::to_string(i) + " `M" + std::to_string(i + 1) + "\n";
+        return text + "`define M" + std::to_string(n) + " end\n`M0";
+    };
+    ScanResult r = scanFailing(chain(depth));
+    EXPECT_EQ(r.error, "Macro expansions nested more than " + std::to_string(depth) + " deep at `M" +
+                           std::to_string(depth));
+    EXPECT_EQ(r.errorLine, depth + 2);
+    EXPECT_EQ(scanText(chain(depth - 1)), "end");
+    // The same macro used again in an argument is no recursion either.
+    EXPECT_EQ(scanText("`define MAX(a, b) ((a) > (b) ? (a) : (b))\n`MAX(`MAX(x, y), z)"),
+              "( ( ( ( x ) > ( y ) ? ( x ) : ( y ) ) ) > ( z ) ? ( ( ( x ) > ( y ) ? ( x ) : ( y ) ) ) : ( z ) )");
+}
+
+TEST_F(Macros, OneUseOfAMacroExpandsToABoundedText) {
+    // Doubling at each of 22 levels: 554 bytes ask for 2^22 operands.
+    std::string doubling = "`define M0 1\n";
+    for (int i = 1; i <= 22; ++i)
+        doubling += "`define M" + std::to_string(i) + " (`M" + std::to_string(i - 1) + "+`M" + std::to_string(i - 1) + ")\n";
+    ScanResult r = scanFailing(doubling + "module m; wire [3:0] w = `M22; endmodule\n");
+    EXPECT_EQ(r.error.rfind("Macro expansions exceed their limit at `M", 0), 0u) << r.error;
+    EXPECT_EQ(r.errorLine, 24);
+    // The bound is per use, nested expansions included: 64 KB of comment
+    // used 70 times inside one use goes over 4 MB, in 70 uses it does not.
+    const std::string big = "`define C /*" + std::string(64 << 10, 'c') + "*/ c\n";
+    std::string seventy;
+    for (int i = 0; i < 70; ++i) seventy += " `C";
+    r = scanFailing(big + "`define D" + seventy + "\n\n`D\n");
+    EXPECT_EQ(r.error.rfind("Macro expansions exceed their limit at `C", 0), 0u) << r.error;
+    EXPECT_EQ(r.errorLine, 4);
+    r = scanSource(dir, big + seventy + "\n");
+    EXPECT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens.size(), 71u);
+    EXPECT_EQ(Tn_VerilogFlexLexer::kMaxUseExpansionBytes, size_t(4) << 20);
 }
 
 TEST_F(Macros, RunawayExpansionsStopWithAnError) {

@@ -372,6 +372,83 @@ TEST_F(ParserSpecify, TimingChecks) {
     EXPECT_EQ(static_cast<Tn_VerilogListOp*>(m->Tchk[11]->Delay.get())->Operand.size(), 2u);
 }
 
+// Cell libraries written for back-annotation give specparams and
+// timing-check limits as min:typ:max; the value in force follows the run's
+// delay selection.
+TEST_F(ParserSpecify, MinTypMaxSpecparamsAndLimits) {
+    const std::string source =
+        "module m(input clk, d, output q);\n"
+        "specparam tRISE = 0.25:0.5:0.75, tFALL = 2;\n"
+        "reg n; wire dclk, dd;\n"
+        "specify\n"
+        "  specparam [7:0] tF = 1:2:3;\n"
+        "  $setup(d, posedge clk, 0:0:0);\n"
+        "  $setuphold(posedge clk, d, 1:2:3, 4:5:6, n, , , dclk, dd);\n"
+        "  $width(negedge clk, tF:tF:tF + 1, 0, n);\n"
+        "  (clk => q) = tRISE;\n"
+        "endspecify\n"
+        "endmodule\n";
+    struct Selection {
+        const char* option;
+        const char* rise;
+        const char* f;
+        const char* setup;
+        const char* hold;
+    } selections[] = {{"+mindelays", "real 0.25", "8 u 00000001 1", "1", "4"},
+                      {"+typdelays", "real 0.5", "8 u 00000010 2", "2", "5"},
+                      {"+maxdelays", "real 0.75", "8 u 00000011 3", "3", "6"},
+                      {nullptr, "real 0.5", "8 u 00000010 2", "2", "5"}};
+    for (const Selection& sel : selections) {
+        SCOPED_TRACE(sel.option ? sel.option : "default");
+        Tn_VerilogModule* m = clean(source, sel.option ? Texts{sel.option} : Texts{});
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->SpecParam.size(), 3u);
+        // The tree holds what the source says ...
+        Tn_VerilogMinTypMaxOp* rise = Tn_VerilogNode::cast<Tn_VerilogMinTypMaxOp>(m->SpecParam[0]->Expr.get());
+        ASSERT_NE(rise, nullptr);
+        EXPECT_TRUE(rise->MinOperand->isA(RealConst));
+        EXPECT_EQ(Tn_VerilogValue::evalText(rise->MaxOperand->value()).str(), "real 0.75");
+        EXPECT_TRUE(m->SpecParam[2]->Expr->isA(MinTypMaxOp));
+        // ... and the value is the selected one.
+        EXPECT_EQ(Tn_VerilogValue::evalText(m->SpecParam[0]->value()).str(), sel.rise);
+        EXPECT_EQ(Tn_VerilogValue::evalText(m->SpecParam[1]->value()).str(), "32 s 00000000000000000000000000000010 2");
+        EXPECT_EQ(Tn_VerilogValue::evalText(m->SpecParam[2]->value()).str(), sel.f);
+        const int32_t selection = m->SpecParam[0]->delaySelection();
+        auto limit = [&](size_t check, size_t i) {
+            Tn_VerilogListOp* limits = static_cast<Tn_VerilogListOp*>(m->Tchk[check]->Delay.get());
+            EXPECT_TRUE(limits->Operand[i]->isA(MinTypMaxOp));
+            return shape(Tn_VerilogMinTypMaxOp::selectDelay(limits->Operand[i], selection));
+        };
+        EXPECT_EQ(limit(0, 0), "0");
+        EXPECT_EQ(limit(1, 0), sel.setup);
+        EXPECT_EQ(limit(1, 1), sel.hold);
+        EXPECT_EQ(shape(m->Tchk[1]->Expression[2]), "dclk");
+        EXPECT_EQ(limit(2, 0), std::string(selection == 2 ? "(+ tF 1)" : "tF"));
+    }
+    // An expression that is no min:typ:max stands for itself.
+    Tn_VerilogModule* m = clean(source);
+    EXPECT_EQ(Tn_VerilogMinTypMaxOp::selectDelay(m->SpecParam[1]->Expr, 2), m->SpecParam[1]->Expr.get());
+}
+
+TEST_F(ParserSpecify, MinTypMaxNearMisses) {
+    const char* bad[] = {"specparam tRISE = 0.3:0.4;", "specify specparam t = 1:2:; endspecify",
+                         "specify $setup(d, posedge clk, 0:0); endspecify",
+                         "specify $setup(1:2:3, posedge clk, 1); endspecify",
+                         "specify $hold(posedge clk, d, 1, 1:2:3); endspecify",
+                         "specify $setuphold(posedge clk, d, 1, 2, n, , , 1:2:3); endspecify"};
+    for (const char* text : bad) {
+        result = parse(std::string("module m(input clk, d);\nreg n;\n") + text + "\nendmodule\n");
+        ASSERT_EQ(errors().size(), 1u) << text;
+        EXPECT_EQ(errors()[0].substr(0, loc(3).size()), loc(3)) << text;
+    }
+    result = parse("module m(input clk, d); specify $setup(1:2:3, posedge clk, 1); endspecify endmodule\n");
+    EXPECT_EQ(errors(), Texts{loc(1) + "argument 1 of $setup cannot be a min:typ:max expression"});
+    // In a parameter (not a specparam) min:typ:max stays what it was: no value.
+    Tn_VerilogModule* m = clean("module m; parameter P = (1:2:3); endmodule\n", {"+maxdelays"});
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Parameter[0]->value()->isNull());
+}
+
 TEST_F(ParserSpecify, MalformedTimingChecksAreSyntaxErrors) {
     for (const char* bad : {"$setup(d, clk);", "$hold(posedge clk, d, 1, n, x);", "$width(clk, posedge x);",
                             "$period(, 1);"}) {

@@ -154,6 +154,54 @@ TEST_F(ParserStatements, TimingControls) {
     ASSERT_NE(result.module("m"), nullptr);
 }
 
+// After "#" a decimal number is the delay; a base after it starts the value.
+TEST_F(ParserStatements, ADelayFollowedByAnUnsizedBasedNumber) {
+    Tn_VerilogModule* m = clean(
+        "module m;\n"
+        "reg [31:0] x; integer i;\n"
+        "initial begin\n"
+        "  x = #1 'h00010203;\n"
+        "  i = # 9_7 'D 3;\n"
+        "  x <= #2'b1;\n"
+        "  #3 x = 8 'hFF + 4'sd1;\n"
+        "  x = #(4) 'o7;\n"
+        "end\n"
+        "endmodule\n");
+    ASSERT_NE(m, nullptr);
+    Tn_VerilogBlockStatement* b = Tn_VerilogNode::cast<Tn_VerilogBlockStatement>(m->Process[0]->Statement.get());
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->Statement.size(), 5u);
+    struct Expected {
+        const char* delay;
+        const char* value;
+    } expected[] = {{"1", "based constant 'h00010203"},
+                    {"97", "based constant 'd3"},
+                    {"2", "based constant 'b00000000000000000000000000000001"},
+                    {"3", "(+ based constant 8'hff based constant 4'sd1)"},
+                    {"4", "based constant 'o00000000007"}};
+    for (size_t i = 0; i < 5; ++i) {
+        Tn_VerilogStatement* s = b->Statement[i];
+        if (Tn_VerilogDelayControl* d = Tn_VerilogNode::cast<Tn_VerilogDelayControl>(s)) {
+            EXPECT_EQ(shape(d->Delay), expected[i].delay);
+            s = d->Statement;
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(shape(static_cast<Tn_VerilogBlockingAssign*>(s)->Source), expected[i].value);
+            continue;
+        }
+        Tn_VerilogTimedAssign* a = Tn_VerilogNode::cast<Tn_VerilogTimedAssign>(s);
+        ASSERT_NE(a, nullptr) << i;
+        Tn_VerilogDelayControl* d = Tn_VerilogNode::cast<Tn_VerilogDelayControl>(a->TimingControl.get());
+        ASSERT_NE(d, nullptr) << i;
+        EXPECT_EQ(shape(d->Delay), expected[i].delay) << i;
+        EXPECT_EQ(shape(a->Source), expected[i].value) << i;
+    }
+    // Near misses: a sized number is no delay value, digits of the wrong base stay errors.
+    result = parse("module m; reg [7:0] x; initial #4'd5 x = 1; endmodule\n");
+    EXPECT_EQ(errors().size(), 1u);
+    result = parse("module m; integer i; initial i = # 9_7 'D x3; endmodule\n");
+    EXPECT_EQ(errors(), Texts{loc(1) + "Illegal digit(s) in decimal constant 'x3'"});
+}
+
 TEST_F(ParserStatements, CallsAndTriggers) {
     Tn_VerilogModule* m = clean(
         "module m;\n"

@@ -1,6 +1,8 @@
 // The portability layer: strings, the tokenizer, messages and their counts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "port/port_exception.h"
 #include "port/port_file.h"
 #include "port/ut_str.h"
@@ -126,6 +128,19 @@ TEST(PortException, ReportsItsTextAsAnErrorFromWhereItWasRaised) {
     ASSERT_EQ(sink.errors(), std::vector<std::string>{"Cannot open 'x.bin'\n"});
     EXPECT_EQ(sink.messages[0].file, "bin/tn_binlibrary");
     EXPECT_EQ(sink.messages[0].line, 12);
+}
+
+TEST(PortFile, KindsAreToldWithoutOpening) {
+    TempDir dir;
+    EXPECT_EQ(Port::File::kind(dir.write("a.txt", "x").c_str()), Port::File::REGULAR);
+    EXPECT_EQ(Port::File::kind(dir.path().c_str()), Port::File::DIRECTORY);
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(Port::File::kind((dir / "fifo").c_str()), Port::File::FIFO);
+    EXPECT_EQ(Port::File::kind("/dev/null"), Port::File::CHARACTER_DEVICE);
+    EXPECT_EQ(Port::File::kind((dir / "missing").c_str()), Port::File::NONE);
+    EXPECT_EQ(Port::File::kind(""), Port::File::NONE);
+    EXPECT_STREQ(Port::File::kindText(Port::File::FIFO), "FIFO");
+    EXPECT_STREQ(Port::File::kindText(Port::File::BLOCK_DEVICE), "block device");
 }
 
 TEST(PortFile, ExistenceAndStreams) {

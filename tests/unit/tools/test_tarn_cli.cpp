@@ -104,3 +104,13 @@ TEST(TarnCli, EvalErrorsGiveNullAndStatusOne) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Usage: tarn eval"), std::string::npos);
 }
+
+TEST(TarnCli, EvalOfAnOverWideResultSaysWhy) {
+    CommandResult r = runTarn("eval \"{1048577{1'b1}}\" \"1048577'b1\"");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.substr(0, 5), "null\n");
+    EXPECT_NE(r.err.find("Width of multiple concatenation operator exceeds the supported maximum of 1048576 bits"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Width on based number exceeds the supported maximum of 1048576 bits"), std::string::npos);
+}
