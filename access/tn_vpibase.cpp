@@ -131,5 +131,5 @@ const char* Tn_VpiBase::keep(const Port_String& s) {
 }
 
 // The design dumper fills these in; until then a dump writes nothing.
-void Tn_VpiDesign::dump(Tn_OStream&) {}
-void Tn_VpiDataDesign::dump(Tn_OStream&) {}
+void Tn_VpiDesign::dump(std::ostream&) {}
+void Tn_VpiDataDesign::dump(std::ostream&) {}

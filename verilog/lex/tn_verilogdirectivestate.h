@@ -6,6 +6,7 @@
 #define TARN_TN_VERILOGDIRECTIVESTATE_H
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     struct Frame {
         bool elseSeen = false;
         std::vector<bool> conditions;
+        // Where it began (`ifndef when negated), for the report of one left open.
+        bool negated = false;
+        std::string file;
+        int line = 0;
+        int column = 0;
         bool active() const;
     };
 
