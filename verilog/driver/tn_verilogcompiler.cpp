@@ -129,6 +129,9 @@ namespace {
 class NameFinder : public Tn_VerilogVisitor {
 public:
     bool found = false;
+    void visitNode(Tn_VerilogNode* n) override {
+        if (!found) n->traverse(*this);
+    }
     void visitName(Tn_VerilogName*) override { found = true; }
     void visitUserFunctionCall(Tn_VerilogUserFunctionCall*) override { found = true; }
 };
@@ -136,7 +139,6 @@ public:
 bool namesSomething(Tn_VerilogExpression* e) {
     NameFinder f;
     e->accept(f);
-    e->traverse(f);
     return f.found;
 }
 
