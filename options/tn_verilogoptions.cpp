@@ -206,8 +206,9 @@ private:
         }
         value_ = ts_.next();
         at_ = &value_;
+        if (value_.broken) return false;
         v = value_.text;
-        return !value_.broken;
+        return true;
     }
     bool pathValue(const Port_String& opt, Port_String& v) {
         if (!value(opt, v)) return false;

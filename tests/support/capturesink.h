@@ -53,10 +53,11 @@ public:
     std::vector<std::string> warnings() const { return texts(PORT_MSG_WARNING); }
     std::vector<std::string> statuses() const { return texts(PORT_MSG_STATUS); }
     std::vector<std::string> notes() const { return texts(PORT_MSG_NOTE); }
-    // Places of every message, in order.
+    // Places of every message but the status messages, in order.
     std::vector<std::string> places() const {
         std::vector<std::string> r;
-        for (const Message& m : messages) r.push_back(m.where);
+        for (const Message& m : messages)
+            if (m.level != PORT_MSG_STATUS) r.push_back(m.where);
         return r;
     }
     size_t count(Port_MsgLevel level) const { return texts(level).size(); }

@@ -85,8 +85,8 @@ void Tn_VerilogCompiler::compileFlow() {
         tops = topUnits(*work, &locator);
         if (!errorsSoFar()) checkOverrideNames(tops, locator);
     }
-    if (!errorsSoFar()) chosenTops_ = tops;
     if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (!errorsSoFar()) chosenTops_ = tops;
 }
 
 void Tn_VerilogCompiler::parseFlow() {
@@ -104,8 +104,8 @@ void Tn_VerilogCompiler::elaborateFlow() {
     Tn_Library* work = libraries.open(options_.workLibrary());
     Tn_StringList tops;
     if (!errorsSoFar()) tops = topUnits(*work);
-    if (!errorsSoFar()) chosenTops_ = tops;
     if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (!errorsSoFar()) chosenTops_ = tops;
 }
 
 void Tn_VerilogCompiler::parseSources(Tn_Library& work, Tn_StringList* compiled) {

@@ -31,8 +31,9 @@ antlr::RefToken Tn_VerilogLexer::nextToken() {
 void Tn_VerilogLexer::report(const antlr::TokenStreamRecognitionException& e) {
     // Scanner errors carry their identifier; other stream errors are syntax errors.
     const Tn_VerilogScanError* scan = dynamic_cast<const Tn_VerilogScanError*>(&e);
-    const Tn_Msg::Place place(e.getFilename().c_str(), e.getLine(), e.getColumn() > 0 ? e.getColumn() : 0);
-    TN_ISSUE_WRAPPED_LOC(scan ? scan->id() : Tn_Msg::SyntaxError, SyntaxError, place, e.getFilename().c_str(),
-                         e.getLine(), e.getMessage().c_str());
+    const std::string file = e.getFilename();
+    const Tn_Msg::Place place(file.c_str(), e.getLine(), e.getColumn() > 0 ? e.getColumn() : 0);
+    TN_ISSUE_WRAPPED_LOC(scan ? scan->id() : Tn_Msg::SyntaxError, SyntaxError, place, file.c_str(), e.getLine(),
+                         e.getMessage().c_str());
     if (scan && scan->note) scan->note();
 }

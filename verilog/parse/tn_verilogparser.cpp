@@ -93,13 +93,15 @@ bool Tn_VerilogParser::resynchronise(const Restart& restart) {
     // in its first tokens, so look for the next one.
     la(1);
     const Slot& first = ahead_.at(1);
+    // The file of the error: the first token of the next one is a start too.
+    const unsigned source = first.source;
     if (startsUnit(first.type) && first.file.get() == restart.file && first.line == restart.line &&
         first.column == restart.column)
         dropToken();
     for (;;) {
         const int type = la(1);
         if (type == antlr::Token::EOF_TYPE) return false;
-        if (startsUnit(type) || ahead_.at(1).source != restart.source) return true;
+        if (startsUnit(type) || ahead_.at(1).source != source) return true;
         dropToken();
     }
 }
@@ -206,9 +208,10 @@ Tn_VerilogExpression* Tn_VerilogParser::readExpression(Tn_VerilogNodeFactory& fa
 void Tn_VerilogParser::reportError(const antlr::RecognitionException& ex) {
     // The hooks' own syntax errors carry their identifier; the rest are the grammar's.
     const Tn_VerilogSyntaxError* own = dynamic_cast<const Tn_VerilogSyntaxError*>(&ex);
-    const Tn_Msg::Place place(ex.getFilename().c_str(), ex.getLine(), ex.getColumn() > 0 ? ex.getColumn() : 0);
-    TN_ISSUE_WRAPPED_LOC(own ? own->id : Tn_Msg::SyntaxError, SyntaxError, place, ex.getFilename().c_str(),
-                         ex.getLine(), ex.getMessage().c_str());
+    const std::string file = ex.getFilename();
+    const Tn_Msg::Place place(file.c_str(), ex.getLine(), ex.getColumn() > 0 ? ex.getColumn() : 0);
+    TN_ISSUE_WRAPPED_LOC(own ? own->id : Tn_Msg::SyntaxError, SyntaxError, place, file.c_str(), ex.getLine(),
+                         ex.getMessage().c_str());
 }
 
 namespace {

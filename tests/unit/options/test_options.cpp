@@ -69,7 +69,7 @@ TEST_F(Options, EmptyArgumentListHasAnEmptyProgramName) {
 TEST_F(Options, ParameterOverrideForms) {
     parse({"-Gwidth=8", "-G", "width=8", "-G8", "-Ga=b=c", "--Gx=", "-G"});
     const auto& o = opts.paramOverrides();
-    ASSERT_EQ(o.size(), 6u);
+    ASSERT_EQ(o.size(), 5u);
     EXPECT_EQ(o[0].first.str(), "width");
     EXPECT_EQ(o[0].second.str(), "8");
     EXPECT_EQ(o[1].first.str(), "width");
@@ -80,9 +80,8 @@ TEST_F(Options, ParameterOverrideForms) {
     EXPECT_EQ(o[3].second.str(), "b=c");
     EXPECT_EQ(o[4].first.str(), "x");
     EXPECT_EQ(o[4].second.str(), "");
-    EXPECT_EQ(o[5].first.str(), "");  // -G with nothing after it
-    EXPECT_EQ(o[5].second.str(), "");
-    EXPECT_TRUE(sink.messages.empty());
+    // -G with nothing after it is a missing value.
+    EXPECT_EQ(sink.errors(), Strings{"Option -G requires a value\n"});
 }
 
 TEST_F(Options, PlusArgumentsDefinesIncdirsAndLibext) {
@@ -288,8 +287,8 @@ TEST_F(Options, MissingOptionFilesAreErrors) {
 
 // A file named in an -f file that is missing is reported at the -f file's line.
 TEST_F(Options, MessagesAboutOptionFileContentsNameTheirPlace) {
-    const std::string f = dir.write("srcs.f", "// sources\n  there.v\n\tmissing.v -bogus\n");
-    dir.write("there.v", "");
+    const std::string there = dir.write("there.v", "");
+    const std::string f = dir.write("srcs.f", "// sources\n  " + there + "\n\tmissing.v -bogus\n");
     EXPECT_EQ(parse({"-f", f}), 2);
     EXPECT_EQ(sink.errors(), (Strings{"Source file missing.v does not exist\n", "Unrecognized option 'bogus'\n"}));
     EXPECT_EQ(sink.places(), (Strings{f + ":3:2", f + ":3:12"}));

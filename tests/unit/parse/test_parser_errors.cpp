@@ -46,8 +46,8 @@ TEST_F(ParserErrors, OneErrorPerFaultyUnitAcrossFiles) {
     result = parse("module a;\nalways @(posedge clk begin end\nendmodule\n", {b, c});
     ASSERT_EQ(errors().size(), 3u) << ::testing::PrintToString(errors());
     EXPECT_EQ(errors()[0].substr(0, loc(2).size()), loc(2));
-    EXPECT_EQ(errors()[1].substr(0, b.size() + 10), "\"" + b + "\" line 3");
-    EXPECT_EQ(errors()[2].substr(0, c.size() + 10), "\"" + c + "\" line 4");
+    EXPECT_EQ(errors()[1].rfind("\"" + b + "\" line 3 ", 0), 0u);
+    EXPECT_EQ(errors()[2].rfind("\"" + c + "\" line 4 ", 0), 0u);
     EXPECT_EQ(result.compiled, (Tn_StringList{"b2", "c"}));
     EXPECT_TRUE(warnings().empty());
 }
@@ -55,7 +55,7 @@ TEST_F(ParserErrors, OneErrorPerFaultyUnitAcrossFiles) {
 // A missing endmodule is found at the next module, which is still read.
 TEST_F(ParserErrors, AMissingEndmoduleLosesOnlyItsUnit) {
     result = parse("module a;\nwire w;\nmodule b; endmodule\nmacromodule c; endmodule\n");
-    EXPECT_EQ(errors(), Texts{loc(3) + "unexpected token: module"});
+    EXPECT_EQ(errors(), Texts{loc(3) + "expecting \"endmodule\", found 'module'"});
     EXPECT_EQ(result.compiled, (Tn_StringList{"b", "c"}));
     // At the end of input, nothing follows.
     result = parse("module a;\nwire w;\n");
@@ -86,7 +86,9 @@ TEST_F(ParserErrors, ADuplicateUnitNamesItsFirstDefinition) {
     EXPECT_EQ(errors(), Texts{"\"" + other + "\" line 2 Illegal redeclaration of 'm'"});
     EXPECT_EQ(sink.notes(), Texts{loc(1) + "First definition of 'm'\n"});
     EXPECT_EQ(sink.places(), (Texts{other + ":2:10", dir / "t.v" + ":1:8"}));
-    EXPECT_EQ(sink.identifiers(), (Texts{"IllegalRedeclaration", "UnitFirstDefined"}));
+    EXPECT_EQ(sink.identifiers(),
+              (Texts{"CompilingFile", "ModuleCompiled", "CompilingFile", "IllegalRedeclaration", "UnitFirstDefined",
+                     "ModuleCompiled"}));
 }
 
 // An `ifdef left open is reported at the end of the source, with a note on

@@ -274,14 +274,14 @@ TEST(TarnCli, PreprocessedTextMapsBackToTheSources) {
     CommandResult r = runTarn("preprocess +incdir+" + (dir / "inc") + " " + a);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "`timescale 1ns/10ps\n"
               "`default_nettype none\n"
+              "`timescale 1ns/10ps\n"
               "`line 3 \"" + a + "\" 0\n"
-              "module a(input [4 -1:0] x, output [4 :0] y);\n"
-              "  assign y = ( ( x ) + ( 1 ) ) ; \n"
-              "  wire \\escaped!  = 1'b1, s = \"q\\\"\\n\";\n"
+              "module a(input [ 4-1:0] x, output [ 4:0] y);\n"
+              "  assign y = ( ( x ) + ( 1 ) ) ;\n"
+              "  wire \\escaped! = 1'b1, s = \"q\\\"\\n\";\n"
               "`line 19 \"" + a + "\" 0\n"
-              "  wire   late = 8'hff;\n"
+              "  wire   late = 8'hff ;\n"
               "endmodule\n");
     EXPECT_EQ(r.err, "tarn: 0 errors, 0 warnings\n");
     // compile -E is the same; the text compiles as the sources do.
