@@ -22,11 +22,16 @@ std::vector<std::string> exportedSymbols() {
 TEST(Packaging, TheSharedLibraryExportsOnlyTarnsInterface) {
     const std::vector<std::string> names = exportedSymbols();
     ASSERT_FALSE(names.empty());
+    // A symbol of another library's namespace: its name begins with it, or
+    // follows a return type or "typeinfo for" (std:: in parameter types of
+    // Tarn's own functions is no such symbol).
     std::vector<std::string> foreign;
-    for (const std::string& n : names)
+    for (const std::string& n : names) {
+        const std::string name = n.substr(0, n.find('('));
         for (const char* space : {"antlr::", "boost::", "std::"})
-            if (n.find(space) != std::string::npos && n.find("Tn_") != 0 && n.find("Port") != 0)
+            if (name.rfind(space, 0) == 0 || name.find(std::string(" ") + space) != std::string::npos)
                 foreign.push_back(n);
+    }
     EXPECT_EQ(foreign, std::vector<std::string>{});
     // Nothing of the library's internals either: the exported classes only.
     for (const std::string& n : names) {
