@@ -15,7 +15,12 @@
 int tarnTokens(TarnRun& run) {
     TarnArgs verilogArgs;
     bool countOnly = false;
-    for (const Port_String& a : run.args) (a == "-count" ? countOnly = true : (verilogArgs.push_back(a), false));
+    for (const Port_String& a : run.args) {
+        if (a == "-count")
+            countOnly = true;
+        else
+            verilogArgs.push_back(a);
+    }
 
     Tn_VerilogCompiler driver;
     if (!driver.scanSources(verilogArgs)) return 1;
