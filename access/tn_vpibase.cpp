@@ -1,8 +1,9 @@
 #include "access/tn_vpibase.h"
 
+#include <cstdio>
+#include <iostream>
+
 #include "access/tn_vpinullitr.h"
-#include "port/port_file.h"
-#include "util/tn_ostream.h"
 #include "verilog/model/tn_verilogdesign.h"
 
 namespace {
@@ -120,8 +121,9 @@ bool Tn_VpiBase::has_plusarg(const char* text) const { return options_.has_plusa
 const char* Tn_VpiBase::plusarg_value(const char* text) { return keep(options_.plusarg_value(Port_String(text))); }
 
 void Tn_VpiBase::dump() {
-    Tn_OFileStream out(Port::File::getCout(), false);
-    dump(out);
+    std::fflush(stdout);
+    dump(std::cout);
+    std::cout.flush();
 }
 
 const char* Tn_VpiBase::keep(const Port_String& s) {
@@ -131,5 +133,5 @@ const char* Tn_VpiBase::keep(const Port_String& s) {
 }
 
 // The design dumper fills these in; until then a dump writes nothing.
-void Tn_VpiDesign::dump(Tn_OStream&) {}
-void Tn_VpiDataDesign::dump(Tn_OStream&) {}
+void Tn_VpiDesign::dump(std::ostream&) {}
+void Tn_VpiDataDesign::dump(std::ostream&) {}

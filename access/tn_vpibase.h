@@ -68,7 +68,7 @@ class Tn_VpiDesign : public Tn_VpiBase {
 public:
     using Tn_VpiBase::Tn_VpiBase;
     using Tn_VpiBase::dump;
-    void dump(Tn_OStream& out) override;
+    void dump(std::ostream& out) override;
 };
 
 // Root of the data compiler's runs.
@@ -76,7 +76,7 @@ class Tn_VpiDataDesign : public Tn_VpiBase {
 public:
     using Tn_VpiBase::Tn_VpiBase;
     using Tn_VpiBase::dump;
-    void dump(Tn_OStream& out) override;
+    void dump(std::ostream& out) override;
 };
 
 #endif

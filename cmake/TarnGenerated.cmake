@@ -15,7 +15,7 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogtokens.def ${CMAKE_SOURCE_DIR}/cmake/TarnVocabulary.cmake
   COMMENT "Writing the ANTLR token vocabulary")
 add_custom_target(tarn_vocabulary DEPENDS ${TARN_VOCABULARY})
-add_dependencies(tarn tarn_vocabulary)
+add_dependencies(tarn_objects tarn_vocabulary)
 
 # Node classes: the base and fields of every class of
 # verilog/model/tn_verilognodes.def as macros for TN_NODE_BODY. Targets that
@@ -37,7 +37,7 @@ add_custom_command(
   COMMAND ${FLEX_EXECUTABLE} -o ${TARN_SCANNER_SOURCE} ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogflexlexer.l
   DEPENDS ${CMAKE_SOURCE_DIR}/verilog/lex/tn_verilogflexlexer.l
   COMMENT "Generating the Verilog scanner")
-target_sources(tarn PRIVATE ${TARN_SCANNER_SOURCE})
+target_sources(tarn_objects PRIVATE ${TARN_SCANNER_SOURCE})
 set_source_files_properties(${TARN_SCANNER_SOURCE} PROPERTIES COMPILE_OPTIONS "${TARN_GENERATED_FLAGS}")
 
 # Grammars: tarn_antlr_grammar(GRAMMAR verilog/x.g CLASSES Tn_VerilogGrammar ...)
@@ -66,7 +66,7 @@ function(tarn_antlr_grammar)
     WORKING_DIRECTORY ${TARN_GENERATED_DIR}
     DEPENDS ${grammar} ${TARN_VOCABULARY} ${CMAKE_SOURCE_DIR}/cmake/TarnVocabulary.cmake
     COMMENT "Generating the parser of ${G_GRAMMAR}")
-  target_sources(tarn PRIVATE ${sources})
+  target_sources(tarn_objects PRIVATE ${sources})
   set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS "${TARN_GENERATED_FLAGS}")
 endfunction()
 

@@ -74,11 +74,4 @@ void Tn_Node::operator delete(void* ptr, std::size_t size) {
 
 Tn_Node::~Tn_Node() {}
 
-Port_String Tn_Location::text() const {
-    if (!file.IsEmpty()) {
-        if (line < 1) return Port_String::doFormat("\"%s\" ", file.c_str());
-        return Port_String::doFormat("\"%s\" line %d ", file.c_str(), line);
-    }
-    if (line >= 1) return Port_String::doFormat("line %d ", line);
-    return Port_String();
-}
+Port_String Tn_Location::text() const { return Tn_Msg::locationText(file.c_str(), line); }

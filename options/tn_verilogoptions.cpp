@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <boost/regex.hpp>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "port/port_file.h"
 #include "options/tn_optionstream.h"
@@ -41,27 +44,75 @@ const char* const kUsageLines[] = {
     "<file> {<file>}",
 };
 
+// Edit distance of two texts (insertions, deletions, substitutions).
+size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// A non-negative decimal integer that fits 32 bits, and nothing else.
+bool decimalValue(const Port_String& s, int32_t& value) {
+    if (s.IsEmpty() || s.GetLength() > 10) return false;
+    int64_t v = 0;
+    for (int i = 0; i < s.GetLength(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (v > INT32_MAX) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
 }  // namespace
 
 // Reads the tokens of one call into a record.
 class Tn_VerilogOptions::Parser {
 public:
+    typedef Tn_OptionStream::Token Token;
+
     Parser(Tn_VerilogOptions& opts, Tn_OptionStream& ts) : o_(opts), r_(*opts.r_), ts_(ts) {}
 
     int helpRequests = 0;
 
-    void argument(const Port_String& tok) {
-        if (tok.GetAt(0) == '+')
-            plus(tok);
-        else if (tok.GetAt(0) == '-')
-            dash(tok);
-        else if (Port::File::isfile(tok.c_str()))
-            r_.sourceFiles.push_back(tok);
+    void argument(const Token& tok) {
+        if (tok.broken) return;
+        at_ = &tok;
+        if (tok.text.GetAt(0) == '+')
+            plus(tok.text);
+        else if (tok.text.GetAt(0) == '-')
+            dash(tok.text);
         else
-            TN_ISSUE(SourceFileMissing, tok.c_str());
+            sourceFile(tok);
     }
 
 private:
+    void sourceFile(const Token& tok) {
+        const Port_String path = tok.path();
+        if (Port::File::isfile(path.c_str()))
+            r_.sourceFiles.push_back(path);
+        else if (Port::File::isdir(path.c_str()))
+            TN_ISSUE_PLACED(SourceFileIsDirectory, tok.place(), path.c_str());
+        else
+            TN_ISSUE_PLACED(SourceFileMissing, tok.place(), path.c_str());
+    }
+
+    // A path given by the current token (relative to its -F file).
+    Port_String path(const Port_String& text) const {
+        Token t = *at_;
+        t.text = text;
+        return t.path();
+    }
+
     void plus(Port_String arg) {
         arg.Trim("+", Port::TRIM_LEFT);
         int pos = 0;
@@ -69,13 +120,7 @@ private:
         if (!arg.NextToken("+", pos, key, Port::PARSE_TRIMMED)) return;
         Port_String piece;
         if (key == "incdir") {
-            while (arg.NextToken("+", pos, piece, Port::PARSE_TRIMMED)) {
-                piece = withoutTrailingSeparators(piece);
-                if (Port::File::isdir(piece.c_str()))
-                    r_.includeDirectories.push_back(piece);
-                else
-                    TN_ISSUE(IncludeDirMissing, piece.c_str());
-            }
+            while (arg.NextToken("+", pos, piece, Port::PARSE_TRIMMED)) includeDirectory(piece);
         } else if (key == "libext") {
             while (arg.NextToken("+", pos, piece, Port::PARSE_VERBATIM)) r_.libraryExtensions.push_back(piece);
         } else if (key == "define") {
@@ -87,8 +132,25 @@ private:
         } else if (key == "maxdelays") {
             r_.delaySelection = 2;
         } else {
+            // A user's plus-argument; one that looks like a misspelt option is
+            // kept all the same, with a hint.
+            Port_String lower = key;
+            lower.MakeLower();
+            for (const char* option : {"incdir", "define", "libext"})
+                if (editDistance(lower.str(), option) <= 2) {
+                    TN_ISSUE_PLACED(PlusArgLooksLikeOption, at_->place(), arg.c_str(), option);
+                    break;
+                }
             r_.plusArgs.push_back(arg);
         }
+    }
+
+    void includeDirectory(const Port_String& piece) {
+        const Port_String dir = path(withoutTrailingSeparators(piece));
+        if (Port::File::isdir(dir.c_str()))
+            r_.includeDirectories.push_back(dir);
+        else
+            TN_ISSUE_PLACED(IncludeDirMissing, at_->place(), dir.c_str());
     }
 
     typedef void (Parser::*Handler)(const Port_String& opt);
@@ -100,8 +162,12 @@ private:
     void dash(Port_String opt) {
         opt.Trim("-", Port::TRIM_LEFT);
         if (opt.GetAt(0) == 'G') return paramOverride(opt);
+        // -I<dir> and -D<name>[=<value>], as other tools write +incdir+ and +define+.
+        if (opt.GetAt(0) == 'I') return includeOption(opt);
+        if (opt.GetAt(0) == 'D') return defineOption(opt);
         static const Option table[] = {
             {"f", &Parser::optionFile},
+            {"F", &Parser::relativeOptionFile},
             {"top", &Parser::top},
             {"L", &Parser::searchLibrary},
             {"ini", &Parser::ini},
@@ -125,49 +191,111 @@ private:
         };
         for (const Option& o : table)
             if (opt == o.name) return (this->*o.handler)(opt);
-        TN_ISSUE(UnrecognizedOption, opt.c_str());
+        TN_ISSUE_PLACED(UnrecognizedOption, at_->place(), opt.c_str());
     }
 
-    Port_String value() { return ts_.nextToken(); }
-    static int32_t decimal(const Port_String& s) { return s.GetINT32(10); }
+    // The value of option opt: the next token of the same argument list or
+    // -f file. Another option is no value, and neither is nothing at all:
+    // both are errors (a value broken by an unset variable was reported).
+    bool value(const Port_String& opt, Port_String& v, bool mayBeNegative = false) {
+        const Token* next = ts_.peekValue();
+        const char c = next ? next->text.GetAt(0) : '\0';
+        if (!next || (c == '-' && !mayBeNegative) || c == '+') {
+            TN_ISSUE_PLACED(OptionValueMissing, at_->place(), opt.c_str());
+            return false;
+        }
+        value_ = ts_.next();
+        at_ = &value_;
+        if (value_.broken) return false;
+        v = value_.text;
+        return true;
+    }
+    bool pathValue(const Port_String& opt, Port_String& v) {
+        if (!value(opt, v)) return false;
+        v = value_.path();
+        return true;
+    }
+    bool decimal(const Port_String& opt, int32_t& target) {
+        Port_String v;
+        if (!value(opt, v, true)) return false;
+        if (decimalValue(v, target)) return true;
+        TN_ISSUE_PLACED(OptionNotDecimal, at_->place(), v.c_str(), opt.c_str());
+        return false;
+    }
 
-    void optionFile(const Port_String&) { ts_.pushOptionFile(value()); }
-    void top(const Port_String&) {
-        Port_String unit = value();
+    void optionFile(const Port_String& opt) {
+        Port_String file;
+        if (pathValue(opt, file)) ts_.pushOptionFile(file, &value_, false);
+    }
+    void relativeOptionFile(const Port_String& opt) {
+        Port_String file;
+        if (pathValue(opt, file)) ts_.pushOptionFile(file, &value_, true);
+    }
+    void top(const Port_String& opt) {
+        Port_String unit;
+        if (!value(opt, unit)) return;
         if (std::find(r_.topUnits.begin(), r_.topUnits.end(), unit) != r_.topUnits.end())
-            TN_ISSUE(TopUnitRepeated, unit.c_str());
+            TN_ISSUE_PLACED(TopUnitRepeated, at_->place(), unit.c_str());
         else
             r_.topUnits.push_back(unit);
     }
-    void searchLibrary(const Port_String&) { r_.searchLibraries.push_back(value()); }
-    void ini(const Port_String&) { r_.iniFile = value(); }
-    void root(const Port_String&) { r_.rootDirectory = value(); }
-    void work(const Port_String&) { r_.workLibrary = value(); }
-    void libraryDirectory(const Port_String&) {
-        Port_String dir = withoutTrailingSeparators(value());
+    void searchLibrary(const Port_String& opt) {
+        Port_String v;
+        if (value(opt, v)) r_.searchLibraries.push_back(v);
+    }
+    void ini(const Port_String& opt) { pathValue(opt, r_.iniFile); }
+    void root(const Port_String& opt) { pathValue(opt, r_.rootDirectory); }
+    void work(const Port_String& opt) { value(opt, r_.workLibrary); }
+    void libraryDirectory(const Port_String& opt) {
+        Port_String dir;
+        if (!value(opt, dir)) return;
+        dir = path(withoutTrailingSeparators(dir));
         if (Port::File::isdir(dir.c_str()))
             r_.librarySearchList.push_back("dir:" + dir);
         else
-            TN_ISSUE(LibraryDirMissing, dir.c_str());
+            TN_ISSUE_PLACED(LibraryDirMissing, at_->place(), dir.c_str());
     }
-    void libraryFile(const Port_String&) {
-        Port_String file = value();
+    void libraryFile(const Port_String& opt) {
+        Port_String file;
+        if (!pathValue(opt, file)) return;
         if (Port::File::isfile(file.c_str()))
             r_.librarySearchList.push_back("file:" + file);
         else
-            TN_ISSUE(LibraryFileMissing, file.c_str());
+            TN_ISSUE_PLACED(LibraryFileMissing, at_->place(), file.c_str());
     }
-    void verilog2001(const Port_String&) {
-        static const boost::regex yes("[Yy]([Ee]([Ss])?)?");
-        r_.verilog2001 = boost::regex_match(value().str(), yes) ? 1 : 0;
+    void includeOption(const Port_String& opt) {
+        Port_String dir = opt.Extract(1);
+        if (dir.IsEmpty() && !value(opt, dir)) return;
+        includeDirectory(dir);
+    }
+    void defineOption(const Port_String& opt) {
+        Port_String definition = opt.Extract(1);
+        if (definition.IsEmpty() && !value(opt, definition)) return;
+        r_.macroDefinitions.push_back(definition);
+    }
+    // yes or no; another word is no value and stays an argument of its own.
+    void verilog2001(const Port_String& opt) {
+        static const boost::regex yes("[Yy]([Ee]([Ss])?)?"), no("[Nn][Oo]?");
+        const Token* next = ts_.peekValue();
+        if (!next) {
+            TN_ISSUE_PLACED(OptionValueMissing, at_->place(), opt.c_str());
+            return;
+        }
+        const bool isYes = boost::regex_match(next->text.str(), yes);
+        if (!isYes && !boost::regex_match(next->text.str(), no)) {
+            TN_ISSUE_PLACED(OptionNotYesNo, at_->place(), opt.c_str(), next->text.c_str());
+            return;
+        }
+        ts_.next();
+        r_.verilog2001 = isYes ? 1 : 0;
     }
     void mode2001(const Port_String&) { r_.verilog2001 = 1; }
     void mode1995(const Port_String&) { r_.verilog2001 = 0; }
-    void timestamp(const Port_String&) { r_.timestamp = decimal(value()); }
+    void timestamp(const Port_String& opt) { decimal(opt, r_.timestamp); }
     void recursive(const Port_String&) { r_.recursive = true; }
     void noRecursive(const Port_String&) { r_.recursive = false; }
-    void iterationLimit(const Port_String&) { r_.iterationLimit = decimal(value()); }
-    void recursionLimit(const Port_String&) { r_.recursionLimit = decimal(value()); }
+    void iterationLimit(const Port_String& opt) { decimal(opt, r_.iterationLimit); }
+    void recursionLimit(const Port_String& opt) { decimal(opt, r_.recursionLimit); }
     void compact(const Port_String&) { r_.compact = true; }
     void help(const Port_String&) {
         o_.printUsage();
@@ -177,7 +305,12 @@ private:
     // -Gname=value, -Gvalue, or -G followed by the override as the next token.
     void paramOverride(const Port_String& opt) {
         static const boost::regex split("(([^=]*)=)?(.*)");
-        const Port_String text = opt.GetLength() == 1 ? value() : opt.Extract(1);
+        Port_String text;
+        if (opt.GetLength() == 1) {
+            if (!value(opt, text, true)) return;
+        } else {
+            text = opt.Extract(1);
+        }
         boost::smatch m;
         boost::regex_match(text.str(), m, split);  // always matches
         r_.paramOverrides.emplace_back(Port_String(m[2].str()), Port_String(m[3].str()));
@@ -186,6 +319,9 @@ private:
     Tn_VerilogOptions& o_;
     Record& r_;
     Tn_OptionStream& ts_;
+    // The token being read (an option, or the value it took).
+    const Token* at_ = nullptr;
+    Token value_;
 };
 
 Tn_VerilogOptions::Tn_VerilogOptions() : r_(new Record) {}
@@ -205,7 +341,11 @@ int Tn_VerilogOptions::parse(const Tn_StringList& args) {
     Tn_OptionStream ts(args);
     r_->programName = ts.nextToken();
     Parser p(*this, ts);
-    while (ts.moreTokens()) p.argument(ts.nextToken());
+    while (ts.moreTokens()) {
+        const Tn_OptionStream::Token t = ts.next();
+        p.argument(t);
+    }
+    r_->optionFiles = ts.filesRead();
     return checkpoint.errorCount() + p.helpRequests;
 }
 
@@ -219,6 +359,11 @@ Port_String Tn_VerilogOptions::plusArgValue(const Port_String& prefix) const {
     for (const Port_String& a : r_->plusArgs)
         if (a.GetIndexOfString(prefix, Port::COMPARE_EXACT) == 0) return a.Extract(prefix.GetLength());
     return Port_String();
+}
+
+const char* const* Tn_VerilogOptions::usageLines(size_t& count) {
+    count = sizeof kUsageLines / sizeof kUsageLines[0];
+    return kUsageLines;
 }
 
 void Tn_VerilogOptions::printUsage() const {

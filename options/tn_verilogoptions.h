@@ -3,6 +3,7 @@
 #ifndef TARN_TN_VERILOGOPTIONS_H
 #define TARN_TN_VERILOGOPTIONS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -58,6 +59,10 @@ public:
 
     // Issues the usage text as status messages.
     void printUsage() const;
+    // The lines of the usage text after its header (count of them in count).
+    static const char* const* usageLines(size_t& count);
+    // The -f and -F files read, in order.
+    const Tn_StringList& optionFiles() const { return r_->optionFiles; }
 
 private:
     struct Record {
@@ -82,6 +87,7 @@ private:
         bool compact = false;
         int32_t delaySelection = 1;
         bool strictPreprocessing = true;
+        Tn_StringList optionFiles;
     };
     class Parser;
     std::unique_ptr<Record> r_;

@@ -9,14 +9,17 @@ int g_warnings = 0;
 Port_MsgSink* g_sink = nullptr;
 
 // Default sink: one message per line on standard error, prefixed by its level.
-void printDefault(const Port_MsgRecord& m) {
-    static const char* const prefix[] = {"", "Warning: ", "Error: ", "Internal error: "};
-    std::FILE* out = stderr;
-    std::fputs(prefix[m.level], out);
-    std::fputs(m.text, out);
-    const Port_String text(m.text);
-    if (text.IsEmpty() || text[text.GetLength() - 1] != '\n') std::fputc('\n', out);
-}
+class DefaultSink : public Port_MsgSink {
+public:
+    void receive(const Port_MsgRecord& m) override {
+        static const char* const prefix[] = {"", "Warning: ", "Error: ", "Internal error: ", "Note: "};
+        std::FILE* out = stderr;
+        std::fputs(prefix[m.level], out);
+        std::fputs(m.text, out);
+        const Port_String text(m.text);
+        if (text.IsEmpty() || text[text.GetLength() - 1] != '\n') std::fputc('\n', out);
+    }
+};
 
 // "src/tn_vcidatacompiler.cpp" -> "src/tn_vcidatacompiler": messages name the
 // issuing source file without its extension.
@@ -44,11 +47,25 @@ Port_MsgManData::Port_MsgManData(const char* facility, const char* file, int lin
       file_(sourceName(file ? file : "")),
       line_(line),
       revision_(revision ? revision : ""),
-      identifier_(identifier ? identifier : "") {}
+      identifier_(identifier ? identifier : ""),
+      location_{"", 0, 0},
+      bodyOffset_(0),
+      includedFrom_(nullptr),
+      includeDepth_(0) {}
 
 Port_MsgManData Port_MsgManData::createObject(const char* facility, const char* file, int line, const char* revision,
                                               const char* identifier) {
     return Port_MsgManData(facility, file, line, revision, identifier);
+}
+
+Port_MsgManData& Port_MsgManData::about(const Port_MsgLocation& location, int bodyOffset,
+                                        const Port_MsgLocation* includedFrom, int depth) {
+    location_ = location;
+    if (!location_.file) location_.file = "";
+    bodyOffset_ = bodyOffset < 0 ? 0 : bodyOffset;
+    includedFrom_ = depth > 0 ? includedFrom : nullptr;
+    includeDepth_ = includedFrom_ ? depth : 0;
+    return *this;
 }
 
 void Port_MsgManData::issueV(Port_MsgLevel level, const char* fmt, va_list ap) const {
@@ -56,11 +73,11 @@ void Port_MsgManData::issueV(Port_MsgLevel level, const char* fmt, va_list ap) c
     text.FormatV(fmt, ap);
     if (level == PORT_MSG_ERROR || level == PORT_MSG_INTERNAL) ++g_errors;
     if (level == PORT_MSG_WARNING) ++g_warnings;
-    const Port_MsgRecord rec = {level, facility_, file_.c_str(), line_, revision_, text.c_str(), identifier_};
-    if (g_sink)
-        g_sink->receive(rec);
-    else
-        printDefault(rec);
+    const int offset = bodyOffset_ <= text.GetLength() ? bodyOffset_ : 0;
+    const Port_MsgRecord rec = {level,     facility_,     file_.c_str(),          line_,         revision_,
+                                text.c_str(), identifier_, location_, text.c_str() + offset, includedFrom_,
+                                includeDepth_};
+    (g_sink ? *g_sink : defaultSink()).receive(rec);
 }
 
 #define TN_PORT_ISSUE(name, level)                        \
@@ -74,12 +91,18 @@ TN_PORT_ISSUE(issueError, PORT_MSG_ERROR)
 TN_PORT_ISSUE(issueWarning, PORT_MSG_WARNING)
 TN_PORT_ISSUE(issueStatus, PORT_MSG_STATUS)
 TN_PORT_ISSUE(issueInternal, PORT_MSG_INTERNAL)
+TN_PORT_ISSUE(issueNote, PORT_MSG_NOTE)
 #undef TN_PORT_ISSUE
 
 Port_MsgSink* Port_MsgManData::setSink(Port_MsgSink* sink) {
     Port_MsgSink* old = g_sink;
     g_sink = sink;
     return old;
+}
+
+Port_MsgSink& Port_MsgManData::defaultSink() {
+    static DefaultSink sink;
+    return sink;
 }
 
 int Port_MsgDispatcher::getErrCount(bool reset) {

@@ -1,5 +1,6 @@
-// Subcommands of the tarn command. Each takes the Verilog command line (the
-// program name "tarn" first) and returns the exit status.
+// Subcommands of the tarn command. Each takes the run (the Verilog command
+// line, "tarn" first, and the tool's own settings), records what the tool
+// reports about it, and returns the exit status.
 #ifndef TARN_TOOLS_TARN_COMMANDS_H
 #define TARN_TOOLS_TARN_COMMANDS_H
 
@@ -9,8 +10,19 @@
 
 typedef std::vector<Port_String> TarnArgs;
 
-int tarnCompile(const TarnArgs& args);
-int tarnEval(const TarnArgs& args);
-int tarnTokens(const TarnArgs& args);
+struct TarnRun {
+    TarnArgs args;
+    bool preprocess = false;  // -E: write the preprocessed text instead
+    // Filled by the command: every file it read (for -M) and the top-level
+    // units it chose (topsChosen when it chose).
+    std::vector<Port_String> filesRead;
+    std::vector<Port_String> tops;
+    bool topsChosen = false;
+};
+
+int tarnCompile(TarnRun& run);
+int tarnEval(TarnRun& run);
+int tarnTokens(TarnRun& run);
+int tarnPreprocess(TarnRun& run);
 
 #endif

@@ -22,7 +22,8 @@ bool isOption(const Port_String& a) {
 
 }  // namespace
 
-int tarnEval(const TarnArgs& args) {
+int tarnEval(TarnRun& run) {
+    const TarnArgs& args = run.args;
     Tn_StringList options{args.empty() ? Port_String("tarn") : args[0]};
     std::vector<Port_String> texts;
     for (size_t i = 1; i < args.size(); ++i) (isOption(args[i]) ? options.push_back(args[i]) : texts.push_back(args[i]));

@@ -1,16 +1,14 @@
-// compile: one compiler call.
-#include "tarn/tn_vci.h"
+// compile: one compiler call (with -E, the preprocessed text instead).
 #include "tools/tarn_commands.h"
+#include "tools/tarn_files.h"
+#include "verilog/driver/tn_verilogcompiler.h"
 
-namespace {
-
-typedef Tn_VpiPtr (Tn_Vci::*VciOperation)(const Tn_Vci::ArgList&);
-
-int runOperation(Tn_VciPtr compiler, VciOperation op, const TarnArgs& args) {
-    Tn_VpiPtr root = ((*compiler).*op)(args);
-    return (!root || root->error_count() > 0) ? 1 : 0;
+int tarnCompile(TarnRun& run) {
+    if (run.preprocess) return tarnPreprocess(run);
+    Tn_VerilogCompiler driver;
+    const int errors = driver.compile(run.args);
+    run.filesRead = tarnFilesRead(driver);
+    run.tops = driver.chosenTops();
+    run.topsChosen = !run.tops.empty();
+    return errors > 0 ? 1 : 0;
 }
-
-}  // namespace
-
-int tarnCompile(const TarnArgs& args) { return runOperation(Tn_Vci::create_compiler(), &Tn_Vci::compile, args); }

@@ -1,19 +1,26 @@
 // tarn tokens [-count] ARGS...: the sources of ARGS preprocessed and scanned
-// as a compilation reads them, one token per line in its string form, up to
-// and including the end-of-file token. With -count only the number of tokens
-// and of source bytes read is printed (the scanner's throughput benchmark).
+// as a compilation reads them, one token per line as a JSON array
+// ["text",type,"file",line,column] (column of its first character), up to
+// and including the end-of-file token. With -count only the number of
+// tokens and of source bytes read is printed (the scanner's benchmark).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "tools/tarn_commands.h"
+#include "tools/tarn_files.h"
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/lex/tn_veriloglexer.h"
 
-int tarnTokens(const TarnArgs& args) {
-    TarnArgs verilogArgs = args;
-    const bool countOnly = verilogArgs.size() > 1 && verilogArgs[1] == "-count";
-    if (countOnly) verilogArgs.erase(verilogArgs.begin() + 1);
+int tarnTokens(TarnRun& run) {
+    TarnArgs verilogArgs;
+    bool countOnly = false;
+    for (const Port_String& a : run.args) {
+        if (a == "-count")
+            countOnly = true;
+        else
+            verilogArgs.push_back(a);
+    }
 
     Tn_VerilogCompiler driver;
     if (!driver.scanSources(verilogArgs)) return 1;
@@ -21,6 +28,7 @@ int tarnTokens(const TarnArgs& args) {
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     unsigned long long count = 0;
+    int status = 0;
     try {
         for (;;) {
             antlr::RefToken t = lexer.nextToken();
@@ -35,10 +43,11 @@ int tarnTokens(const TarnArgs& args) {
     } catch (const antlr::TokenStreamRecognitionException& e) {
         std::fflush(stdout);
         Tn_VerilogLexer::report(e);
-        return 1;
+        status = 1;
     }
-    if (countOnly)
+    if (countOnly && status == 0)
         std::printf("%llu tokens, %llu bytes\n", count, static_cast<unsigned long long>(lexer.state().bytesRead));
     std::fflush(stdout);
-    return 0;
+    run.filesRead = tarnFilesRead(driver);
+    return status;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "tarn/tn_export.h"
+
 namespace Port {
 
 // Which end(s) Trim works on.
@@ -22,7 +24,7 @@ enum CompareType { COMPARE_EXACT = 0, COMPARE_NOCASE = 1 };
 enum ParseType { PARSE_VERBATIM = 0, PARSE_TRIMMED = 1 };
 
 template <class C>
-class StringBase {
+class TARN_EXPORT StringBase {
 public:
     typedef std::basic_string<C> Std;
 

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "tarn/tn_export.h"
+
 namespace Tn {
 
-class RCObject {
+class TARN_EXPORT RCObject {
 public:
     void addReference() { ++refCount_; }
     // Drops one reference; the holder that drops the last one deletes the object.

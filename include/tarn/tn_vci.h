@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "tarn/port_stringbase.h"
+#include "tarn/tn_export.h"
 #include "tarn/tn_sharedblockptr.h"
 #include "tarn/tn_vpi.h"
 
 class Tn_VciPtr;
 
-class Tn_Vci {
+class TARN_EXPORT Tn_Vci {
 public:
     typedef std::vector<Port_String> ArgList;  // element 0: the program name
 
@@ -33,7 +34,7 @@ protected:
     Tn_Vci() {}
 };
 
-class Tn_VciPtr : public Tn_SharedBlockPtr<Tn_Vci> {
+class TARN_EXPORT Tn_VciPtr : public Tn_SharedBlockPtr<Tn_Vci> {
 public:
     Tn_VciPtr() {}
     explicit Tn_VciPtr(Tn_Vci* p) : Tn_SharedBlockPtr<Tn_Vci>(p) {}

@@ -3,19 +3,20 @@
 #define TARN_TN_VPI_H
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "tarn/tn_sharedblockptr.h"
 #include "tarn/port_stringbase.h"
+#include "tarn/tn_export.h"
 #include "tarn/tn_vpiuser.h"
 
-class Tn_OStream;
 class Tn_VpiHandlePtr;
 class Tn_VpiIteratorPtr;
 
-class Tn_Vpi {
+class TARN_EXPORT Tn_Vpi {
 public:
     // Base of caller data attached to objects with put_data.
-    struct s_data {
+    struct TARN_EXPORT s_data {
         s_data() {}
         s_data(const s_data&) {}
         s_data& operator=(const s_data&) { return *this; }
@@ -42,14 +43,14 @@ public:
     virtual int32_t chk_error(p_vpi_error_info info) = 0;
     virtual bool has_plusarg(const char* text) const = 0;
     virtual const char* plusarg_value(const char* text) = 0;
-    virtual void dump(Tn_OStream& out) = 0;
+    virtual void dump(std::ostream& out) = 0;
     virtual void dump() = 0;
 
 protected:
     Tn_Vpi() {}
 };
 
-class Tn_VpiPtr : public Tn_SharedBlockPtr<Tn_Vpi> {
+class TARN_EXPORT Tn_VpiPtr : public Tn_SharedBlockPtr<Tn_Vpi> {
 public:
     Tn_VpiPtr() {}
     explicit Tn_VpiPtr(Tn_Vpi* p) : Tn_SharedBlockPtr<Tn_Vpi>(p) {}

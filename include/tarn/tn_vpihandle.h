@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tarn/port_stringbase.h"
+#include "tarn/tn_export.h"
 #include "tarn/tn_rcptr.h"
 #include "tarn/tn_vpi.h"
 #include "tarn/tn_vpiuser.h"
@@ -14,7 +15,7 @@ class Tn_VpiVerilogOptions;
 class Tn_VpiErrorRecord;
 class Tn_VpiUserDataMap;
 
-class Tn_VpiHandle : public Tn::RCObject {
+class TARN_EXPORT Tn_VpiHandle : public Tn::RCObject {
 public:
     typedef Tn_VpiVerilogOptions Options;
     typedef Tn_VpiErrorRecord Error;
@@ -32,20 +33,20 @@ public:
     virtual Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) = 0;
 };
 
-class Tn_VpiIterator : public Tn::RCObject {
+class TARN_EXPORT Tn_VpiIterator : public Tn::RCObject {
 public:
     ~Tn_VpiIterator() override;
     // The next element; null when exhausted.
     virtual Tn_VpiHandlePtr scan() = 0;
 };
 
-class Tn_VpiHandlePtr : public Tn::RCPtr<Tn_VpiHandle> {
+class TARN_EXPORT Tn_VpiHandlePtr : public Tn::RCPtr<Tn_VpiHandle> {
 public:
     using Tn::RCPtr<Tn_VpiHandle>::RCPtr;
     Tn_VpiHandlePtr() {}
 };
 
-class Tn_VpiIteratorPtr : public Tn::RCPtr<Tn_VpiIterator> {
+class TARN_EXPORT Tn_VpiIteratorPtr : public Tn::RCPtr<Tn_VpiIterator> {
 public:
     using Tn::RCPtr<Tn_VpiIterator>::RCPtr;
     Tn_VpiIteratorPtr() {}

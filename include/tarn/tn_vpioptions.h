@@ -3,8 +3,9 @@
 #define TARN_TN_VPIOPTIONS_H
 
 #include "tarn/port_stringbase.h"
+#include "tarn/tn_export.h"
 
-class Tn_VpiOptions {
+class TARN_EXPORT Tn_VpiOptions {
 public:
     virtual ~Tn_VpiOptions();
     // True when some plus-argument of the run begins with prefix.

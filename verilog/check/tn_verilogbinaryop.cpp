@@ -52,7 +52,7 @@ Tn_VerilogTypePtr Tn_VerilogBinaryOp::typeAs(Tn_VerilogElabContext& ctx, ValueTy
     if (l->isError() || r->isError()) return Tn_VerilogType::createError();
     const bool real = l->isRealType() || r->isRealType();
     if (!l->isValueType() || !r->isValueType() || (real && !acceptsReal(OpType))) {
-        TN_ISSUE(IllegalBinaryOperands, locationText().c_str(),
+        TN_ISSUE_LOC(IllegalBinaryOperands, location(),
                             BinaryOpTypeInfo.text(OpType));
         return Tn_VerilogType::createError();
     }
@@ -71,7 +71,7 @@ Tn_VerilogTypePtr Tn_VerilogBinaryOp::typeAs(Tn_VerilogElabContext& ctx, ValueTy
 Tn_VerilogValuePtr Tn_VerilogBinaryOp::evaluate(const Tn_VerilogEvalContext& ctx) const {
     Tn_VerilogValue::BinaryOperation op = Tn_VerilogValue::binaryOperation(static_cast<uint32_t>(OpType));
     if (!op) {
-        TN_ISSUE(UnsupportedBinaryOp, locationText().c_str(),
+        TN_ISSUE_LOC(UnsupportedBinaryOp, location(),
                                static_cast<int>(OpType));
         return Tn_VerilogValue::createNull();
     }

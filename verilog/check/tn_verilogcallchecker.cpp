@@ -39,13 +39,13 @@ bool Tn_VerilogCallChecker::check(const Tn_VerilogNode& call, const Port_String&
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Tn_VerilogType* param = i < fixed ? params[i].get() : tail;
         if (!param) {
-            TN_ISSUE_ONE_OF(messages_.tooMany, SystemFunctionTooMany, call.locationText().c_str(), name.c_str());
+            TN_ISSUE_LOC_ONE_OF(messages_.tooMany, SystemFunctionTooMany, call.location(), name.c_str());
             return false;
         }
         if (!checkArgument(call, name, arguments[i], *param, static_cast<int>(i + 1))) ok = false;
     }
     if (arguments.size() < required) {
-        TN_ISSUE_ONE_OF(messages_.tooFew, SystemFunctionTooMany, call.locationText().c_str(), name.c_str());
+        TN_ISSUE_LOC_ONE_OF(messages_.tooFew, SystemFunctionTooMany, call.location(), name.c_str());
         return false;
     }
     return ok;
@@ -57,14 +57,14 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
     if (param.direction() == Tn_VerilogType::NoDirection) {
         // An ellipses without a direction takes any value or declared object.
         if (!param.isEllipses()) {
-            TN_ISSUE_ONE_OF(messages_.noDirection, SystemFunctionArgument, call.locationText().c_str(), number, name.c_str());
+            TN_ISSUE_LOC_ONE_OF(messages_.noDirection, SystemFunctionArgument, call.location(), number, name.c_str());
             return false;
         }
         if (empty) return true;
         Tn_VerilogTypePtr t = argument->typeAs(ctx_, Tn_Verilog::Value);
         if (t->isError()) return false;
         if (!t->isValueType() && !argument->object()) {
-            TN_ISSUE_ONE_OF(messages_.illegal, SystemFunctionArgument, call.locationText().c_str(), number, name.c_str());
+            TN_ISSUE_LOC_ONE_OF(messages_.illegal, SystemFunctionArgument, call.location(), number, name.c_str());
             return false;
         }
         return true;
@@ -72,7 +72,7 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
     const char* direction = param.directionText();
     if (empty) {
         if (param.isOptional() || param.acceptsAny()) return true;
-        TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+        TN_ISSUE_LOC_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.location(), number, direction,
                     name.c_str());
         return false;
     }
@@ -80,7 +80,7 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
         Tn_VerilogTypePtr t = argument->typeAs(ctx_, Tn_Verilog::Value);
         if (t->isError()) return false;
         if (param.acceptsAny() || param.matches(*t)) return true;
-        TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+        TN_ISSUE_LOC_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.location(), number, direction,
                     name.c_str());
         return false;
     }
@@ -95,7 +95,7 @@ bool Tn_VerilogCallChecker::checkArgument(const Tn_VerilogNode& call, const Port
         if (t->isError()) return false;
         if (argument->isVarLValue() && param.matches(*t)) return true;
     }
-    TN_ISSUE_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.locationText().c_str(), number, direction,
+    TN_ISSUE_LOC_ONE_OF(messages_.illegalDirected, SystemFunctionArgumentDirected, call.location(), number, direction,
                     name.c_str());
     return false;
 }

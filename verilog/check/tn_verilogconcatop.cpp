@@ -33,7 +33,7 @@ bool checkOperands(Tn_VerilogElabContext& ctx, const Tn_NodeList<Tn_VerilogExpre
     }
     if (failed) return false;
     if (illegal) {
-        TN_ISSUE_ONE_OF(message, IllegalConcatOperand, op.locationText().c_str());
+        TN_ISSUE_LOC_ONE_OF(message, IllegalConcatOperand, op.location());
         return false;
     }
     return true;
@@ -121,10 +121,10 @@ Tn_VerilogTypePtr Tn_VerilogMultipleConcatOp::typeAs(Tn_VerilogElabContext& ctx,
     if (t->isError()) {
         failed = true;
     } else if (!t->isIntegral()) {
-        TN_ISSUE(IllegalReplicationCount, locationText().c_str());
+        TN_ISSUE_LOC(IllegalReplicationCount, location());
         failed = true;
     } else if (!Count->isConstant()) {
-        TN_ISSUE(ReplicationCountNotConstant, locationText().c_str());
+        TN_ISSUE_LOC(ReplicationCountNotConstant, location());
         failed = true;
     } else {
         Tn_VerilogValuePtr v = Count->evaluate(Tn_VerilogEvalContext::quiet());
@@ -133,7 +133,7 @@ Tn_VerilogTypePtr Tn_VerilogMultipleConcatOp::typeAs(Tn_VerilogElabContext& ctx,
         else if (v->hasUnknown()) problem = Tn_Msg::ReplicationCountUndefined;
         else if (v->isSigned() && v->toVector().isNegative()) problem = Tn_Msg::ReplicationCountNegative;
         if (problem != Tn_Msg::kCount) {
-            TN_ISSUE_ONE_OF(problem, ReplicationCountUndefined, locationText().c_str());
+            TN_ISSUE_LOC_ONE_OF(problem, ReplicationCountUndefined, location());
             failed = true;
         }
     }

@@ -11,14 +11,14 @@ Tn_VerilogTypePtr Tn_VerilogConditionalOp::typeAs(Tn_VerilogElabContext& ctx, Va
     if (c->isError()) {
         failed = true;
     } else if (!c->isValueType()) {
-        TN_ISSUE(IllegalConditionOperand, locationText().c_str());
+        TN_ISSUE_LOC(IllegalConditionOperand, location());
         failed = true;
     }
     Tn_VerilogTypePtr t = typeOf(TrueOperand, ctx);
     Tn_VerilogTypePtr f = typeOf(FalseOperand, ctx);
     if (t->isError() || f->isError()) return Tn_VerilogType::createError();
     if (!t->isValueType() || !f->isValueType()) {
-        TN_ISSUE(IllegalConditionalOperand, locationText().c_str());
+        TN_ISSUE_LOC(IllegalConditionalOperand, location());
         return Tn_VerilogType::createError();
     }
     if (failed) return Tn_VerilogType::createError();

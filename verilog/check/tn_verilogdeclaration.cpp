@@ -91,11 +91,11 @@ Tn_VerilogTypePtr Tn_VerilogScalarVar::check(Tn_VerilogElabContext& ctx) {
     if (t->isError()) return t;
     const bool moduleItem = Parent && (Parent->isA(Module) || Parent->isA(Generate));
     if (!isVariable() || !moduleItem) {
-        TN_ISSUE(IllegalVariableInitialization, locationText().c_str());
+        TN_ISSUE_LOC(IllegalVariableInitialization, location());
         return Tn_VerilogType::createError();
     }
     if (!InitExpr->isConstant()) {
-        TN_ISSUE(InitializationNotConstant, InitExpr->locationText().c_str());
+        TN_ISSUE_LOC(InitializationNotConstant, InitExpr->location());
         return Tn_VerilogType::createError();
     }
     return ok ? Tn_VerilogType::createVoid() : Tn_VerilogType::createError();

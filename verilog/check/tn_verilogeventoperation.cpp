@@ -10,7 +10,7 @@ Tn_VerilogTypePtr Tn_VerilogUnaryEventOp::typeAs(Tn_VerilogElabContext& ctx, Val
     Tn_VerilogTypePtr t = Operand ? Operand->typeAs(ctx, Value) : Tn_VerilogType::createError();
     if (t->isError()) return t;
     if (!t->isIntegral()) {
-        TN_ISSUE(IllegalEventOperand, locationText().c_str(),
+        TN_ISSUE_LOC(IllegalEventOperand, location(),
                             UnaryEventOpTypeInfo.text(OpType));
         return Tn_VerilogType::createError();
     }
@@ -27,7 +27,7 @@ Tn_VerilogTypePtr Tn_VerilogEventOrOp::typeAs(Tn_VerilogElabContext& ctx, ValueT
     }
     if (failed) return Tn_VerilogType::createError();
     if (illegal) {
-        TN_ISSUE(IllegalEventOrOperand, locationText().c_str());
+        TN_ISSUE_LOC(IllegalEventOrOperand, location());
         return Tn_VerilogType::createError();
     }
     return Tn_VerilogType::createEvent();

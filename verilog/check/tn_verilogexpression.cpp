@@ -24,7 +24,7 @@ bool checkLValueUse(const Tn_VerilogOperand& e, Tn_Verilog::ValueType use) {
                       Tn_Msg::sameArguments(Tn_Msg::NotVarLValue, Tn_Msg::NotLValue),
                   "lvalue messages agree");
     if (problem == Tn_Msg::kCount) return true;
-    TN_ISSUE_ONE_OF(problem, NotLValue, e.locationText().c_str(), e.describe().c_str());
+    TN_ISSUE_LOC_ONE_OF(problem, NotLValue, e.location(), e.describe().c_str());
     return false;
 }
 
@@ -50,7 +50,7 @@ Tn_VerilogTypePtr Tn_VerilogAttribute::check(Tn_VerilogElabContext& ctx) {
     Tn_VerilogTypePtr t = Expr->typeAs(ctx, Tn_Verilog::Value);
     if (t->isError()) return t;
     if (!Expr->isConstant()) {
-        TN_ISSUE(AttributeNotConstant, Expr->locationText().c_str());
+        TN_ISSUE_LOC(AttributeNotConstant, Expr->location());
         return Tn_VerilogType::createError();
     }
     return Tn_VerilogType::createVoid();

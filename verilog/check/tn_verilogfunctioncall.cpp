@@ -57,9 +57,9 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
     const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, ctx.verilog2001());
     if (!entry) {
         if (Tn_VerilogSysTf::task(Name, ctx.verilog2001()))
-            TN_ISSUE(SystemFunctionUnsupported, locationText().c_str(), Name.c_str());
+            TN_ISSUE_LOC(SystemFunctionUnsupported, location(), Name.c_str());
         else
-            TN_ISSUE(UnknownSystemFunction, locationText().c_str(), Name.c_str());
+            TN_ISSUE_LOC(UnknownSystemFunction, location(), Name.c_str());
         return Tn_VerilogType::createError();
     }
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kSystemFunction);
@@ -70,9 +70,9 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
 Tn_VerilogExpression* Tn_VerilogSystemFunctionCall::copyAs(Tn_VerilogElabContext& ctx, Tn_VerilogCopyMode mode) {
     if (mode == TN_COPY_PLAIN) return copyWithOperands(ctx, mode);
     if (mode == TN_COPY_PARAMETER)
-        TN_ISSUE(SystemFunctionInParameter, locationText().c_str(), Name.c_str());
+        TN_ISSUE_LOC(SystemFunctionInParameter, location(), Name.c_str());
     else
-        TN_ISSUE(SystemFunctionInSpecparam, locationText().c_str(), Name.c_str());
+        TN_ISSUE_LOC(SystemFunctionInSpecparam, location(), Name.c_str());
     return nullptr;
 }
 
@@ -106,7 +106,7 @@ Tn_VerilogTypePtr Tn_VerilogUserFunctionCall::typeAs(Tn_VerilogElabContext& ctx,
     if (Name) Name->resolve(ctx.scope());
     Tn_VerilogFunction* f = function();
     if (!f) {
-        TN_ISSUE(IllegalFunctionCall, locationText().c_str(), calleeName().c_str());
+        TN_ISSUE_LOC(IllegalFunctionCall, location(), calleeName().c_str());
         return Tn_VerilogType::createError();
     }
     Tn_VerilogTypePtr type = f->type();
@@ -122,7 +122,7 @@ Tn_VerilogValuePtr Tn_VerilogUserFunctionCall::evaluate(const Tn_VerilogEvalCont
     // as constant functions passed, may run here.
     if (!f->ConstantFlag) {
         if (ctx.report)
-            TN_ISSUE(NotConstantFunction, locationText().c_str(), calleeName().c_str());
+            TN_ISSUE_LOC(NotConstantFunction, location(), calleeName().c_str());
         return Tn_VerilogValue::createNull();
     }
     std::vector<Tn_VerilogValuePtr> arguments;
@@ -135,7 +135,7 @@ Tn_VerilogValuePtr Tn_VerilogUserFunctionCall::evaluate(const Tn_VerilogEvalCont
     Tn_VerilogValuePtr result = f->evaluateConstantCall(arguments, ctx);
     if (result->isNull()) {
         if (ctx.report)
-            TN_ISSUE(ConstantFunctionFailed, locationText().c_str(), calleeName().c_str());
+            TN_ISSUE_LOC(ConstantFunctionFailed, location(), calleeName().c_str());
         return result;
     }
     return Tn_VerilogValue::fit(result, ctx);

@@ -79,8 +79,8 @@ Tn_VerilogTypePtr Tn_VerilogIODeclaration::check(Tn_VerilogElabContext& ctx) {
     Tn_VerilogRange* range = def->range();
     if (Range && range && range != Range.get()) {
         const Tn_VerilogNode* at = redeclared ? static_cast<const Tn_VerilogNode*>(redeclared) : range;
-        TN_ISSUE(RangeOverridden,
-                              at->locationText().c_str(), Name.c_str(), directionWord(), locationText().c_str());
+        TN_ISSUE_LOC(RangeOverridden,
+                              at->location(), Name.c_str(), directionWord(), locationText().c_str());
     }
     return ok ? Tn_VerilogType::createVoid() : Tn_VerilogType::createError();
 }

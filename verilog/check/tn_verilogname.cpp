@@ -37,7 +37,7 @@ bool checkScopeIndices(Tn_VerilogElabContext& ctx, Tn_VerilogNode* n) {
             if (t->isError()) {
                 ok = false;
             } else if (!in->Index->isConstant()) {
-                TN_ISSUE(ScopeIndexNotConstant, in->locationText().c_str());
+                TN_ISSUE_LOC(ScopeIndexNotConstant, in->location());
                 ok = false;
             }
             n = in->Prefix;
@@ -59,13 +59,13 @@ Tn_VerilogTypePtr Tn_VerilogName::typeAs(Tn_VerilogElabContext& ctx, ValueType u
     if (!checkScopeIndices(ctx, this)) return Tn_VerilogType::createError();
     Tn_VerilogDeclaration* d = resolve(ctx.scope());
     if (!d) {
-        TN_ISSUE(UnresolvedName, locationText().c_str(), nameText().c_str());
+        TN_ISSUE_LOC(UnresolvedName, location(), nameText().c_str());
         return Tn_VerilogType::createError();
     }
     // A genvar has a value only while its loop is unrolled (or in the loop's elements).
     if (Tn_VerilogGenVar* g = Tn_VerilogNode::cast<Tn_VerilogGenVar>(d)) {
         if (!g->ValidFlag && !ctx.isActiveGenVar(g)) {
-            TN_ISSUE(IllegalGenvarReference, locationText().c_str(), g->Name.c_str());
+            TN_ISSUE_LOC(IllegalGenvarReference, location(), g->Name.c_str());
             return Tn_VerilogType::createError();
         }
     }
@@ -85,16 +85,16 @@ Tn_VerilogExpression* Tn_VerilogName::copyAs(Tn_VerilogElabContext& ctx, Tn_Veri
     if (mode == TN_COPY_PLAIN) return copy;
     Tn_VerilogDeclaration* d = copy->resolve(ctx.scope());
     if (!d) {
-        TN_ISSUE(UnresolvedName, locationText().c_str(), nameText().c_str());
+        TN_ISSUE_LOC(UnresolvedName, location(), nameText().c_str());
         return nullptr;
     }
     const bool allowed = d->isA(Tn_Verilog::Parameter) || d->isA(Tn_Verilog::GenVar) ||
                          (mode == TN_COPY_SPECPARAM && d->isA(Tn_Verilog::SpecParam));
     if (allowed) return copy;
     if (mode == TN_COPY_PARAMETER)
-        TN_ISSUE(IllegalParameterReference, locationText().c_str(), d->describe().c_str());
+        TN_ISSUE_LOC(IllegalParameterReference, location(), d->describe().c_str());
     else
-        TN_ISSUE(IllegalSpecparamReference, locationText().c_str(), d->describe().c_str());
+        TN_ISSUE_LOC(IllegalSpecparamReference, location(), d->describe().c_str());
     return nullptr;
 }
 

@@ -53,7 +53,7 @@ bool checkBound(Tn_VerilogElabContext& ctx, Tn_VerilogExpression* e, const Bound
         problem = which.undefined;
     }
     if (problem == Tn_Msg::kCount) return true;
-    TN_ISSUE_ONE_OF(problem, RangeMsbNotInteger, range.locationText().c_str());
+    TN_ISSUE_LOC_ONE_OF(problem, RangeMsbNotInteger, range.location());
     return false;
 }
 
@@ -96,7 +96,7 @@ Tn_VerilogTypePtr Tn_VerilogDelay::check(Tn_VerilogElabContext& ctx) {
         if (t->isError()) {
             ok = false;
         } else if (!t->isValueType()) {
-            TN_ISSUE(IllegalDelayValue, e->locationText().c_str());
+            TN_ISSUE_LOC(IllegalDelayValue, e->location());
             ok = false;
         }
     }

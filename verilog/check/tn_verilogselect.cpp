@@ -95,7 +95,7 @@ bool checkSelected(Tn_VerilogElabContext& ctx, Tn_VerilogOperand* operand, Value
     Tn_VerilogTypePtr t = Tn_VerilogExpression::typeOf(operand, ctx, use);
     if (t->isError()) return false;
     if (!t->isIntegral()) {
-        TN_ISSUE_ONE_OF(illegal, IllegalBitSelect, select.locationText().c_str(), operand->describe().c_str());
+        TN_ISSUE_LOC_ONE_OF(illegal, IllegalBitSelect, select.location(), operand->describe().c_str());
         return false;
     }
     return true;
@@ -155,9 +155,9 @@ public:
     bool report(IndexRole role, IndexProblem problem, int number = 0) {
         const Tn_Msg::Id id = kIndexMessages[role][problem];
         if (role == WordIndex)
-            TN_ISSUE_ONE_OF(id, WordIndexIllegal, select_.locationText().c_str(), number, target_.describe().c_str());
+            TN_ISSUE_LOC_ONE_OF(id, WordIndexIllegal, select_.location(), number, target_.describe().c_str());
         else
-            TN_ISSUE_ONE_OF(id, BitIndexIllegal, select_.locationText().c_str(), target_.describe().c_str());
+            TN_ISSUE_LOC_ONE_OF(id, BitIndexIllegal, select_.location(), target_.describe().c_str());
         return false;
     }
 
@@ -218,7 +218,7 @@ Tn_VerilogTypePtr Tn_VerilogPartSelect::typeAs(Tn_VerilogElabContext& ctx, Value
     if (b.known && l.state == IndexValue::Defined && !b.contains(l.value)) ok = c.report(PartLsb, OutOfRange);
     if (ok && b.known && m.state == IndexValue::Defined && l.state == IndexValue::Defined && m.value != l.value &&
         (m.value > l.value) != b.descending()) {
-        TN_ISSUE(PartSelectReversed, locationText().c_str(), Operand->describe().c_str());
+        TN_ISSUE_LOC(PartSelectReversed, location(), Operand->describe().c_str());
         ok = false;
     }
     return ok ? Tn_VerilogType::createScalar(false) : Tn_VerilogType::createError();
@@ -310,14 +310,14 @@ Tn_VerilogTypePtr Tn_VerilogWordSelect::typeAs(Tn_VerilogElabContext& ctx, Value
     Tn_VerilogTypePtr t = typeOf(Operand, ctx);
     if (t->isError()) return t;
     if (Operand->declarationAs<Tn_VerilogParameter>()) {
-        TN_ISSUE(ParameterWordSelect, locationText().c_str());
+        TN_ISSUE_LOC(ParameterWordSelect, location());
         return Tn_VerilogType::createError();
     }
     // One index per dimension.
     std::vector<Tn_VerilogTypePtr> dimensions;
     for (Tn_VerilogTypePtr a = t; a && a->isArray(); a = a->elementType()) dimensions.push_back(a);
     if (dimensions.empty() || dimensions.size() != Index.size()) {
-        TN_ISSUE(IllegalWordSelect, locationText().c_str(), Operand->describe().c_str());
+        TN_ISSUE_LOC(IllegalWordSelect, location(), Operand->describe().c_str());
         return Tn_VerilogType::createError();
     }
     bool ok = true;
@@ -342,7 +342,7 @@ Tn_VerilogTypePtr Tn_VerilogWordSelect::typeAs(Tn_VerilogElabContext& ctx, Value
 // Arrays hold no constants; asking anyway is reported.
 Tn_VerilogValuePtr Tn_VerilogWordSelect::evaluate(const Tn_VerilogEvalContext& ctx) const {
     if (ctx.report)
-        TN_ISSUE(WordSelectNotEvaluated, locationText().c_str());
+        TN_ISSUE_LOC(WordSelectNotEvaluated, location());
     return Tn_VerilogValue::createNull();
 }
 

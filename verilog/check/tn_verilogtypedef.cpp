@@ -115,7 +115,7 @@ bool checkRedeclaration(const Tn_VerilogTypeDef& def, Tn_VerilogIODeclaration& p
     const Tn_VerilogRegion* region = Tn_VerilogNode::cast<Tn_VerilogRegion>(port.Parent.get());
     const Tn_VerilogNode* redeclaration = region ? region->Variable.find(port.Name) : nullptr;
     const Tn_VerilogNode* at = redeclaration ? redeclaration : &port;
-    TN_ISSUE(IllegalPortRedeclaration, at->locationText().c_str(), qualifier, port.directionWord(), port.Name.c_str(),
+    TN_ISSUE_LOC(IllegalPortRedeclaration, at->location(), qualifier, port.directionWord(), port.Name.c_str(),
              kind);
     return false;
 }

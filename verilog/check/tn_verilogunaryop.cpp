@@ -12,7 +12,7 @@ Tn_VerilogTypePtr Tn_VerilogUnaryOp::typeAs(Tn_VerilogElabContext& ctx, ValueTyp
     if (t->isError()) return t;
     const bool realAllowed = OpType == Identity || OpType == Negation || OpType == LogicalNegation;
     if (!t->isValueType() || (t->isRealType() && !realAllowed)) {
-        TN_ISSUE(IllegalUnaryOperand, locationText().c_str(),
+        TN_ISSUE_LOC(IllegalUnaryOperand, location(),
                             UnaryOpTypeInfo.text(OpType));
         return Tn_VerilogType::createError();
     }
@@ -24,7 +24,7 @@ Tn_VerilogTypePtr Tn_VerilogUnaryOp::typeAs(Tn_VerilogElabContext& ctx, ValueTyp
 Tn_VerilogValuePtr Tn_VerilogUnaryOp::evaluate(const Tn_VerilogEvalContext& ctx) const {
     Tn_VerilogValue::UnaryOperation op = Tn_VerilogValue::unaryOperation(static_cast<uint32_t>(OpType));
     if (!op) {
-        TN_ISSUE(UnsupportedUnaryOp, locationText().c_str(),
+        TN_ISSUE_LOC(UnsupportedUnaryOp, location(),
                                static_cast<int>(OpType));
         return Tn_VerilogValue::createNull();
     }

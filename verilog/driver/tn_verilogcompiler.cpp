@@ -1,6 +1,7 @@
 #include "verilog/driver/tn_verilogcompiler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "library/tn_transientlibrary.h"
@@ -12,7 +13,11 @@
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/model/tn_veriloginstances.h"
 #include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilognodes.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/driver/tn_verilogxldesignunitlocator.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/model/tn_verilogvisitor.h"
 #include "verilog/lex/tn_veriloglexer.h"
 #include "verilog/parse/tn_verilogparser.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
@@ -35,6 +40,7 @@ int Tn_VerilogCompiler::elaborate(const Tn_StringList& args) { return run(ELABOR
 
 int Tn_VerilogCompiler::run(Flow flow, const Tn_StringList& args) {
     checkpoint_.reset();
+    chosenTops_.clear();
     try {
         open(flow, args);
         switch (flow) {
@@ -76,8 +82,14 @@ void Tn_VerilogCompiler::compileFlow() {
     Tn_Library* work = libraries.open(options_.workLibrary());
     if (!errorsSoFar()) parseSources(*work, nullptr);
     Tn_StringList tops;
-    if (!errorsSoFar()) tops = topUnits(*work);
+    if (!errorsSoFar()) {
+        // -top names may come from the -y/-v libraries too.
+        Tn_VerilogXLDesignUnitLocator locator(options_, libraries, *parser_);
+        tops = topUnits(*work, &locator);
+        if (!errorsSoFar()) checkOverrideNames(tops, locator);
+    }
     if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (!errorsSoFar()) chosenTops_ = tops;
 }
 
 void Tn_VerilogCompiler::parseFlow() {
@@ -96,20 +108,42 @@ void Tn_VerilogCompiler::elaborateFlow() {
     Tn_StringList tops;
     if (!errorsSoFar()) tops = topUnits(*work);
     if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (!errorsSoFar()) chosenTops_ = tops;
 }
 
 void Tn_VerilogCompiler::parseSources(Tn_Library& work, Tn_StringList* compiled) {
     parser_->parse(options_.sourceFiles(), work, compiled);
 }
 
-Tn_StringList Tn_VerilogCompiler::topUnits(Tn_Library& work) {
+Tn_StringList Tn_VerilogCompiler::topUnits(Tn_Library& work, Tn_DesignUnitLocator* locator) {
     Tn_StringList tops = options_.topUnits();
+    if (locator)
+        for (const Port_String& top : tops)
+            if (!locator->findVerilogUnit(top)) TN_ISSUE(TopUnitNotFound, top.c_str());
     if (tops.empty()) tops = findTopUnits(work, options_.recursive());
     if (tops.empty()) TN_ISSUE(NoTopUnits);
     return tops;
 }
 
 namespace {
+
+// Whether an expression names nothing: a -G value is a constant of its own,
+// not an expression over the design's names.
+class NameFinder : public Tn_VerilogVisitor {
+public:
+    bool found = false;
+    void visitNode(Tn_VerilogNode* n) override {
+        if (!found) n->traverse(*this);
+    }
+    void visitName(Tn_VerilogName*) override { found = true; }
+    void visitUserFunctionCall(Tn_VerilogUserFunctionCall*) override { found = true; }
+};
+
+bool namesSomething(Tn_VerilogExpression* e) {
+    NameFinder f;
+    e->accept(f);
+    return f.found;
+}
 
 // Adds the definition names instantiated in region, looking into generate
 // regions and generate arrays but not into generate statements.
@@ -144,6 +178,22 @@ Tn_StringList Tn_VerilogCompiler::findTopUnits(Tn_Library& work, bool recursive)
     return tops;
 }
 
+void Tn_VerilogCompiler::checkOverrideNames(const Tn_StringList& tops, Tn_DesignUnitLocator& locator) {
+    std::unordered_set<Port_String> declared;
+    for (const Port_String& top : tops) {
+        Tn_LibraryUnit* u = locator.findVerilogUnit(top);
+        if (!u) continue;
+        Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(static_cast<Tn_VerilogDesignUnit*>(u)->node());
+        if (!m) continue;
+        for (Tn_VerilogParameter* p : m->Parameter)
+            if (!p->LocalFlag) declared.insert(p->Name.str());
+    }
+    std::unordered_set<Port_String> warned;
+    for (const auto& o : options_.paramOverrides())
+        if (!o.first.IsEmpty() && !declared.count(o.first) && warned.insert(o.first).second)
+            TN_ISSUE(OverrideNotDeclared, o.first.c_str());
+}
+
 void Tn_VerilogCompiler::elaborateTops(const Tn_StringList& tops, bool /*recursive*/) {
     std::unique_ptr<Tn_VerilogDesign> design = buildDesign(tops);
     // Elaboration of the container replaces result_ here.
@@ -168,6 +218,15 @@ std::unique_ptr<Tn_VerilogDesign> Tn_VerilogCompiler::buildDesign(const Tn_Strin
     return design;
 }
 
+bool Tn_VerilogCompiler::isConstant(Tn_VerilogDesign& design, Tn_VerilogExpression* e) {
+    if (namesSomething(e)) return false;
+    Tn_VerilogElabContext ctx(true, &options_, nullptr, &design);
+    ctx.pushScope(design.root(), design.root());
+    if (e->typeAs(ctx, Tn_Verilog::Value)->isError()) return false;
+    const Tn_VerilogValuePtr v = e->value();
+    return v && !v->isNull() && (!v->isReal() || std::isfinite(v->toReal()));
+}
+
 void Tn_VerilogCompiler::applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModuleInstance& inst) {
     const auto& overrides = options_.paramOverrides();
     if (overrides.empty()) return;
@@ -180,6 +239,7 @@ void Tn_VerilogCompiler::applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModu
         Tn_VerilogExpression* value = nullptr;
         try {
             value = Tn_VerilogParser::parseExpression(o.second, design.factory(), options_, directives_.get());
+            if (!isConstant(design, value)) throw Tn_VerilogExpressionSyntaxError(o.second);
         } catch (const Tn_VerilogExpressionSyntaxError&) {
             if (named)
                 TN_ISSUE(InvalidNamedOverride, o.second.c_str(), o.first.c_str());

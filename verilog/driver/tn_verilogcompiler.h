@@ -9,8 +9,10 @@
 #include "util/tn_messagecheckpoint.h"
 #include "verilog/lex/tn_verilogfilelist.h"
 
+class Tn_DesignUnitLocator;
 class Tn_Library;
 class Tn_VerilogDesign;
+class Tn_VerilogExpression;
 class Tn_VerilogModuleInstance;
 class Tn_VerilogDirectiveState;
 class Tn_VerilogLexer;
@@ -42,6 +44,9 @@ public:
     // The files read in this call.
     const Tn_VerilogFileList& sourceFiles() const;
     const Tn_VerilogOptions& options() const { return options_; }
+    // The top-level units the last compile or elaborate flow chose (empty
+    // when it stopped before choosing).
+    const Tn_StringList& chosenTops() const { return chosenTops_; }
 
     // The compile flow's opening, then the scanner started on the source
     // files, whose tokens the caller reads from lexer() (tarn tokens). False
@@ -64,10 +69,15 @@ private:
     // Front end: reads every source file into the work library; the names of
     // the units compiled are appended to compiled when given.
     void parseSources(Tn_Library& work, Tn_StringList* compiled);
-    // The -top names, else the units no other unit instantiates (error when none).
-    Tn_StringList topUnits(Tn_Library& work);
+    // The -top names, else the units no other unit instantiates (error when
+    // none). A -top name the locator (when given) cannot find is an error.
+    Tn_StringList topUnits(Tn_Library& work, Tn_DesignUnitLocator* locator = nullptr);
+    // Warns of each named -G override that no top-level unit declares.
+    void checkOverrideNames(const Tn_StringList& tops, Tn_DesignUnitLocator& locator);
     // Elaborates tops (built into a design container) and keeps the result.
     void elaborateTops(const Tn_StringList& tops, bool recursive);
+    // Whether a -G value is a constant: no names, computable, finite.
+    bool isConstant(Tn_VerilogDesign& design, Tn_VerilogExpression* e);
     // Applies the -G overrides to one top instance (all named or all ordered).
     void applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModuleInstance& inst);
 
@@ -78,6 +88,7 @@ private:
     std::unique_ptr<Tn_VerilogTokenStreamFilter> filter_;
     std::unique_ptr<Tn_VerilogParser> parser_;
     std::unique_ptr<Tn_VerilogDesign> result_;
+    Tn_StringList chosenTops_;
     Tn_MessageCheckpoint checkpoint_;
 };
 

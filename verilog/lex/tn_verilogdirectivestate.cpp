@@ -163,12 +163,13 @@ Tn_VerilogDirectiveState::ParamMacro Tn_VerilogDirectiveState::prepare(const Por
     return m;
 }
 
-void Tn_VerilogDirectiveState::openConditional(bool condition) {
+Tn_VerilogDirectiveState::Frame& Tn_VerilogDirectiveState::openConditional(bool condition) {
     Frame f;
     f.last = condition;
     f.falseConditions = condition ? 0 : 1;
     if (!condition) ++inactiveFrames_;
     conditionals_.push_back(f);
+    return conditionals_.back();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #define TARN_TN_VERILOGDIRECTIVESTATE_H
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,11 @@ public:
         bool last = true;
         uint32_t falseConditions = 0;
         bool active() const { return falseConditions == 0; }
+        // Where it began (`ifndef when negated), for the report of one left open.
+        bool negated = false;
+        std::string file;
+        int line = 0;
+        int column = 0;
     };
 
     // A macro with formal parameters: each formal in the body is replaced by
@@ -84,7 +90,7 @@ public:
     const std::vector<Frame>& conditionals() const { return conditionals_; }
     bool conditionalsActive() const { return inactiveFrames_ == 0; }
     // `ifdef/`ifndef: a new frame whose one condition is given.
-    void openConditional(bool condition);
+    Frame& openConditional(bool condition);
     // `elsif (with its own condition) and `else: the last condition is
     // negated; false when there is no open frame or its `else was seen.
     bool elsifBranch(bool condition);

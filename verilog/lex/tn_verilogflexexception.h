@@ -6,6 +6,7 @@
 
 #include <antlr/RecognitionException.hpp>
 #include <antlr/TokenStreamRecognitionException.hpp>
+#include <functional>
 #include <string>
 
 #include "util/tn_message.h"
@@ -16,6 +17,9 @@ public:
         : antlr::RecognitionException(message, file, line, column), id_(id) {}
     ~Tn_VerilogFlexException() throw() override;
     Tn_Msg::Id id() const { return id_; }
+    // Issues what the report adds after the error (a note on where an
+    // unclosed `ifdef began, say); empty when nothing.
+    std::function<void()> note;
 
 private:
     Tn_Msg::Id id_;
@@ -25,12 +29,15 @@ private:
 class Tn_VerilogScanError : public antlr::TokenStreamRecognitionException {
 public:
     explicit Tn_VerilogScanError(Tn_VerilogFlexException& e)
-        : antlr::TokenStreamRecognitionException(e), id_(e.id()) {}
+        : antlr::TokenStreamRecognitionException(e), id_(e.id()), note(e.note) {}
     ~Tn_VerilogScanError() throw() override;
     Tn_Msg::Id id() const { return id_; }
 
 private:
     Tn_Msg::Id id_;
+
+public:
+    std::function<void()> note;
 };
 
 #endif

@@ -257,6 +257,7 @@ void Tn_VerilogFlexLexer::start() {
 
 void Tn_VerilogFlexLexer::startFiles(const Tn_StringList& files) {
     start();
+    Tn_Msg::forgetIncludes();
     // The first file is opened by the first scan, so that failing to open it
     // is a scanner error like any other.
     state_.sourceFiles = files;
@@ -278,6 +279,19 @@ void Tn_VerilogFlexLexer::resetInput() {
     yy_start_stack_ptr = 0;
     yy_start = 1 + 2 * C_INITIAL;
     finished_ = true;
+}
+
+bool Tn_VerilogFlexLexer::resumeWithNextFile() {
+    if (state_.nextSource >= state_.sourceFiles.size()) return false;
+    resetInput();
+    state_.directives().conditionals().clear();
+    finished_ = false;
+    return true;
+}
+
+void Tn_VerilogFlexLexer::resetConditions() {
+    yy_start_stack_ptr = 0;
+    begin(C_INITIAL);
 }
 
 int Tn_VerilogFlexLexer::scan() {
@@ -304,7 +318,10 @@ void Tn_VerilogFlexLexer::raise(Tn_Msg::Id id, const char* checkedFormat, ...) {
     Port_String text;
     text.FormatV(Tn_Msg::kMessages[id].text, ap);
     va_end(ap);
-    throw Tn_VerilogFlexException(id, text.str(), state_.fileName(), state_.line, state_.column);
+    Tn_VerilogFlexException e(id, text.str(), state_.fileName(), state_.line, state_.startColumn());
+    e.note = std::move(errorNote_);
+    errorNote_ = nullptr;
+    throw e;
 }
 
 void Tn_VerilogFlexLexer::raiseAt(int line, Tn_Msg::Id id, const char* checkedFormat, ...) {
@@ -313,7 +330,11 @@ void Tn_VerilogFlexLexer::raiseAt(int line, Tn_Msg::Id id, const char* checkedFo
     Port_String text;
     text.FormatV(Tn_Msg::kMessages[id].text, ap);
     va_end(ap);
-    throw Tn_VerilogFlexException(id, text.str(), state_.fileName(), line, state_.column);
+    // Another line than the scanner's: the column there is not known.
+    Tn_VerilogFlexException e(id, text.str(), state_.fileName(), line, line == state_.line ? state_.startColumn() : 0);
+    e.note = std::move(errorNote_);
+    errorNote_ = nullptr;
+    throw e;
 }
 
 // ---------------------------------------------------------------- position
@@ -391,6 +412,8 @@ void Tn_VerilogFlexLexer::openSourceFile(const Port_String& path) {
 }
 
 int Tn_VerilogFlexLexer::endOfInput() {
+    // What ends here is placed at the end of the input.
+    state_.tokenColumn = state_.column;
     switch (condition()) {
     case C_LINE_COMMENT: {
         const int type = endComment();
@@ -420,8 +443,15 @@ int Tn_VerilogFlexLexer::endOfInput() {
     }
     // End of the last source.
     if (condition() == C_TRANSLATE_OFF)
-        TN_ISSUE(TranslateOffAtEnd, state_.locationText().c_str());
-    if (!state_.directives().conditionals().empty()) TN_SCAN_ERROR(UnclosedIfdef);
+        TN_ISSUE_LOC(TranslateOffAtEnd, state_.place());
+    if (!state_.directives().conditionals().empty()) {
+        // The error is where the source ended; the note says which conditional is open.
+        const Tn_VerilogDirectiveState::Frame& f = state_.directives().conditionals().back();
+        errorNote_ = [f] {
+            TN_ISSUE_LOC(IfdefNotClosed, Tn_Msg::Place(f.file.c_str(), f.line, f.column), f.negated ? "ifndef" : "ifdef");
+        };
+        TN_SCAN_ERROR(UnclosedIfdef);
+    }
     finished_ = true;
     state_.text = "EOF";
     return EOF_;
@@ -471,6 +501,7 @@ int Tn_VerilogFlexLexer::endComment() {
 void Tn_VerilogFlexLexer::beginDefine() {
     state_.defineBuffer = withoutComments(yytext, static_cast<size_t>(yyleng));
     state_.defineLine = state_.line;
+    state_.defineColumn = state_.tokenColumn;
     pushState(C_DEFINE_BODY);
 }
 
@@ -492,27 +523,27 @@ void Tn_VerilogFlexLexer::finishDefine() {
     body.erase(body.find_last_not_of(" \t\f\r\n") + 1);
 
     Tn_VerilogDirectiveState& d = state_.directives();
-    const Port_String loc = Tn_VerilogScannerState::locationText(state_.fileName(), state_.defineLine);
+    const Tn_Msg::Place loc(state_.fileName().c_str(), state_.defineLine, state_.defineColumn);
     if (Tn_VerilogDirectiveState::isDirectiveName(name, verilog2001_))
         TN_SCAN_ERROR_AT(state_.defineLine, DirectiveRedefined, name.c_str());
     if (!verilog2001_ && Tn_VerilogDirectiveState::is2001DirectiveName(name))
-        TN_ISSUE(DirectiveMacroName, loc.c_str(), name.c_str());
+        TN_ISSUE_LOC(DirectiveMacroName, loc, name.c_str());
     if (d.isCommandLineMacro(name)) {
-        TN_ISSUE(CommandLineMacroRedefined, loc.c_str(), name.c_str());
+        TN_ISSUE_LOC(CommandLineMacroRedefined, loc, name.c_str());
         return;
     }
     if (params.empty()) {
         if (d.isDefined(name)) {
             const Port_String* old = d.plainMacro(name);
             if ((old ? old->str() : std::string()) != body)
-                TN_ISSUE(MacroRedefined, loc.c_str(), name.c_str());
+                TN_ISSUE_LOC(MacroRedefined, loc, name.c_str());
         }
         d.definePlain(name, Port_String(body));
     } else {
         const Tn_VerilogDirectiveState::ParamMacro macro = Tn_VerilogDirectiveState::prepare(params, body);
         if (d.isDefined(name)) {
             const Tn_VerilogDirectiveState::ParamMacro* old = d.paramMacro(name);
-            if (!old || *old != macro) TN_ISSUE(MacroRedefined, loc.c_str(), name.c_str());
+            if (!old || *old != macro) TN_ISSUE_LOC(MacroRedefined, loc, name.c_str());
         }
         d.defineParam(name, macro);
     }
@@ -522,14 +553,18 @@ void Tn_VerilogFlexLexer::undef() {
     const Port_String name = trailingWord(yytext, yyleng);
     Tn_VerilogDirectiveState& d = state_.directives();
     if (d.isCommandLineMacro(name))
-        TN_ISSUE(CommandLineMacroUndefined, state_.locationText().c_str(), name.c_str());
+        TN_ISSUE_LOC(CommandLineMacroUndefined, state_.place(), name.c_str());
     else
         d.undefine(name);
 }
 
 void Tn_VerilogFlexLexer::ifdef(bool negate) {
     Tn_VerilogDirectiveState& d = state_.directives();
-    d.openConditional(d.isDefined(trailingWord(yytext, yyleng)) != negate);
+    Tn_VerilogDirectiveState::Frame& frame = d.openConditional(d.isDefined(trailingWord(yytext, yyleng)) != negate);
+    frame.negated = negate;
+    frame.file = state_.fileName();
+    frame.line = state_.line;
+    frame.column = state_.startColumn();
     // The matching `endif pops back to the condition in force here.
     pushState(d.conditionalsActive() ? condition() : int(C_SKIP_IFDEF));
 }
@@ -593,8 +628,25 @@ void Tn_VerilogFlexLexer::includeFile(std::string name) {
         path = state_.options().includeDirectories()[next] + "/" + name.c_str();
     }
     if (!s) {
-        if (strict_) TN_SCAN_ERROR(IncludeFileMissing, name.c_str());
-        TN_ISSUE(IncludeFileNotFound, state_.locationText().c_str(), name.c_str());
+        // Then say where it was looked for.
+        std::string dirs;
+        for (const Port_String& dir : state_.options().includeDirectories())
+            dirs += (dirs.empty() ? "" : ", ") + dir.str();
+        const std::string file = state_.fileName();
+        const int line = state_.line, column = state_.startColumn();
+        auto searched = [file, line, column, name, dirs] {
+            const Tn_Msg::Place at(file.c_str(), line, column);
+            if (dirs.empty())
+                TN_ISSUE_LOC(IncludeSearchedHere, at, name.c_str());
+            else
+                TN_ISSUE_LOC(IncludeSearched, at, name.c_str(), dirs.c_str());
+        };
+        if (strict_) {
+            errorNote_ = searched;
+            TN_SCAN_ERROR(IncludeFileMissing, name.c_str());
+        }
+        TN_ISSUE_LOC(IncludeFileNotFound, state_.place(), name.c_str());
+        searched();
         return;
     }
     std::unique_ptr<Tn_VerilogScannerState::Input> in(
@@ -612,6 +664,7 @@ void Tn_VerilogFlexLexer::includeFile(std::string name) {
         TN_SCAN_ERROR(TooManyIncludes, state_.includeLimit, path.c_str());
 
     state_.fileList.addInclude(path, state_.currentFilePath());
+    Tn_Msg::recordInclude(path.c_str(), state_.place());
     TN_ISSUE(CompilingIncludeFile, path.c_str());
     in->returnFile = state_.file;
     in->returnLine = state_.line;
@@ -680,7 +733,7 @@ void Tn_VerilogFlexLexer::uselib() {
                 break;
             }
         if (matched) continue;
-        TN_ISSUE_AT(strict_ ? PORT_MSG_ERROR : PORT_MSG_WARNING, UselibArgument, state_.locationText().c_str());
+        TN_ISSUE_LOC_AT(strict_ ? PORT_MSG_ERROR : PORT_MSG_WARNING, UselibArgument, state_.place());
         break;
     }
 }
@@ -704,7 +757,7 @@ void Tn_VerilogFlexLexer::lineDirective() {
 void Tn_VerilogFlexLexer::unsupportedDirective(const char* name) {
     // The odd spacing of `unsigned is part of the message text.
     const bool isUnsigned = std::strcmp(name, "unsigned") == 0;
-    TN_ISSUE(XlDirectiveUnsupported, state_.locationText().c_str(), name, isUnsigned ? " " : "");
+    TN_ISSUE_LOC(XlDirectiveUnsupported, state_.place(), name, isUnsigned ? " " : "");
 }
 
 // ---------------------------------------------------------------- macros
@@ -714,6 +767,7 @@ void Tn_VerilogFlexLexer::beginMacroArgs() {
     state_.macroDepth = 1;
     state_.macroInString = false;
     state_.macroLine = state_.line;
+    state_.macroColumn = state_.tokenColumn;
     state_.pendingLines = 0;
     pushState(C_MACRO_ARGS);
 }
@@ -722,6 +776,8 @@ void Tn_VerilogFlexLexer::endMacroArgs() {
     popState();
     const std::string& b = state_.macroBuffer;
     const size_t paren = b.find('(');
+    // The reference is placed where it began, not at its closing parenthesis.
+    state_.tokenColumn = state_.macroColumn;
     macroReference(Port_String(b.substr(1, paren - 1)), Port_String(b.substr(paren)), true);
 }
 
@@ -740,7 +796,7 @@ std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, const Port_S
     }
     if (const Port_String* body = d.plainMacro(name)) return hasArgs ? body->str() + args.str() : body->str();
     if (strict_) TN_SCAN_ERROR(MacroNotDefined, name.c_str());
-    TN_ISSUE(MacroUndefined, state_.locationText().c_str(), name.c_str());
+    TN_ISSUE_LOC(MacroUndefined, state_.place(), name.c_str());
     return std::string();
 }
 
@@ -785,6 +841,7 @@ void Tn_VerilogFlexLexer::macroReference(const Port_String& name, const Port_Str
     in->returnFile = state_.file;
     in->returnLine = Tn_VerilogScannerState::linesAfter(state_.line, lines);
     in->returnColumn = state_.column;
+    if (state_.openExpansions == 0) state_.expansionColumn = state_.tokenColumn;
     ++state_.openExpansions;
     state_.openExpansionBytes += in->textLength();
     pushInput(in, size);
@@ -812,10 +869,11 @@ int Tn_VerilogFlexLexer::token(int type) {
 
 int Tn_VerilogFlexLexer::identifier() {
     state_.text.assign(yytext, static_cast<size_t>(yyleng));
+    state_.escapedIdentifier = false;
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     if (!k) return IDENTIFIER;
     if (k->only2001 && !verilog2001_) {
-        TN_ISSUE(ReservedWord2001, state_.locationText().c_str(), yytext);
+        TN_ISSUE_LOC(ReservedWord2001, state_.place(), yytext);
         return IDENTIFIER;
     }
     if (k->type == K_EDGE) pushState(C_EDGE_LIST);
@@ -847,7 +905,7 @@ int Tn_VerilogFlexLexer::basedDigits(int type) {
 
 int Tn_VerilogFlexLexer::illegalDigits(int type, const char* baseName) {
     popState();
-    TN_ISSUE(IllegalDigits, state_.locationText().c_str(), baseName, yytext);
+    TN_ISSUE_LOC(IllegalDigits, state_.place(), baseName, yytext);
     state_.text = "0";
     return type;
 }
@@ -859,10 +917,12 @@ int Tn_VerilogFlexLexer::invalidCharacter(unsigned char c) {
 
 void Tn_VerilogFlexLexer::beginString() {
     state_.stringBuffer.clear();
+    state_.stringColumn = state_.tokenColumn;
     pushState(C_STRING);
 }
 
 int Tn_VerilogFlexLexer::endString() {
     state_.text = state_.stringBuffer;
+    state_.tokenColumn = state_.stringColumn;
     return STRING;
 }

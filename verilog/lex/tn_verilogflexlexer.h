@@ -4,6 +4,7 @@
 #ifndef TARN_TN_VERILOGFLEXLEXER_H
 #define TARN_TN_VERILOGFLEXLEXER_H
 
+#include <functional>
 #include <string>
 
 #include "util/tn_message.h"
@@ -53,6 +54,12 @@ public:
     void startString(const Port_String& text);
     // After a scanner error: closes every input; scan() then returns end of input.
     void resetInput();
+
+    // After a scanner error: the next source file is read next (conditionals
+    // left open by the abandoned one are dropped); false when none is left.
+    bool resumeWithNextFile();
+    // Back to the initial start condition with an empty stack.
+    void resetConditions();
 
     // The next token type (EOF_ at the end of the last file); the text is in state().text.
     int scan();
@@ -145,6 +152,8 @@ private:
     bool finished_ = true;
     // The comment being scanned is kept for the pragma checks.
     bool collectComment_ = false;
+    // What the next scanner error adds after itself (see Tn_VerilogFlexException::note).
+    std::function<void()> errorNote_;
 };
 
 #endif

@@ -25,12 +25,15 @@ int Tn_VerilogLexer::nextType() {
 antlr::RefToken Tn_VerilogLexer::nextToken() {
     const int type = nextType();
     Tn_VerilogScannerState& s = scanner_.state();
-    return antlr::RefToken(new Tn_VerilogToken(type, s.text, s.file, s.line, s.column));
+    return antlr::RefToken(new Tn_VerilogToken(type, s.text, s.file, s.line, s.startColumn()));
 }
 
 void Tn_VerilogLexer::report(const antlr::TokenStreamRecognitionException& e) {
     // Scanner errors carry their identifier; other stream errors are syntax errors.
     const Tn_VerilogScanError* scan = dynamic_cast<const Tn_VerilogScanError*>(&e);
-    TN_ISSUE_WRAPPED(scan ? scan->id() : Tn_Msg::SyntaxError, SyntaxError, e.getFilename().c_str(), e.getLine(),
-                     e.getMessage().c_str());
+    const std::string file = e.getFilename();
+    const Tn_Msg::Place place(file.c_str(), e.getLine(), e.getColumn() > 0 ? e.getColumn() : 0);
+    TN_ISSUE_WRAPPED_LOC(scan ? scan->id() : Tn_Msg::SyntaxError, SyntaxError, place, file.c_str(), e.getLine(),
+                         e.getMessage().c_str());
+    if (scan && scan->note) scan->note();
 }

@@ -24,6 +24,13 @@ public:
     // Status messages for the files read name the work library too.
     void setAnnounceLibrary(bool announce) { scanner_.state().announceLibrary = announce; }
 
+    // After a scanner error (which closed every input): goes on with the
+    // next source file; false when there is none.
+    bool resumeWithNextFile() { return scanner_.resumeWithNextFile(); }
+    // Back to the text's start condition (out of a table or an edge list
+    // that a syntax error left open).
+    void resetConditions() { scanner_.resetConditions(); }
+
     antlr::RefToken nextToken() override;
     // The next token's type only: its text, file, line and column are left
     // in state() (the parser makes token objects for the few it keeps).

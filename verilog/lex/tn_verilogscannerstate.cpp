@@ -44,12 +44,7 @@ Tn_VerilogScannerState::Tn_VerilogScannerState(const Tn_VerilogOptions& options,
 Tn_VerilogScannerState::~Tn_VerilogScannerState() {}
 
 Port_String Tn_VerilogScannerState::locationText(const std::string& file, int line) {
-    if (!file.empty()) {
-        if (line >= 1) return Port_String::doFormat("\"%s\" line %d ", file.c_str(), line);
-        return Port_String::doFormat("\"%s\" ", file.c_str());
-    }
-    if (line >= 1) return Port_String::doFormat("line %d ", line);
-    return Port_String();
+    return Tn_Msg::locationText(file.c_str(), line);
 }
 
 Port_String Tn_VerilogScannerState::locationText() const { return locationText(fileName(), line); }

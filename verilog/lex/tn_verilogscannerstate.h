@@ -13,6 +13,7 @@
 
 #include "port/port_stream.h"
 #include "options/tn_verilogoptions.h"
+#include "util/tn_message.h"
 #include "util/tn_rcstring.h"
 #include "verilog/lex/tn_verilogfilelist.h"
 
@@ -79,6 +80,21 @@ public:
     // line + n, held at the largest line number: a `line directive may set
     // the counter close to it, and counting must not overflow from there.
     static int linesAfter(int line, int n) { return line > INT_MAX - n ? INT_MAX : line + n; }
+    // Column of the first character of the lexeme (or token) just scanned.
+    int tokenColumn = 1;
+    // Where the string literal, the macro reference with arguments and the
+    // `define being read began.
+    int stringColumn = 1;
+    int macroColumn = 1;
+    int defineColumn = 1;
+    // Tokens of macro expansions are placed at the outermost reference.
+    int expansionColumn = 1;
+    // The identifier just scanned was written escaped (\name).
+    bool escapedIdentifier = false;
+    // Column of the token just scanned (its first character, 1-based).
+    int startColumn() const { return openExpansions > 0 ? expansionColumn : tokenColumn; }
+    // The place of messages about the token or directive just scanned.
+    Tn_Msg::Place place() const { return Tn_Msg::Place(fileName().c_str(), line, startColumn()); }
     // "\"file\" line N ", "\"file\" " (line below 1), "line N " (no file),
     // or empty: the prefix of every message about the source.
     static Port_String locationText(const std::string& file, int line);

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "util/tn_json.h"
+
 namespace {
 
 // Freed token storage, linked through its first word. Process-wide and
@@ -40,9 +42,8 @@ const std::string& Tn_VerilogToken::getFilename() const { return file_ ? file_->
 void Tn_VerilogToken::setFilename(const std::string& file) { file_ = Tn_RCString::create(file); }
 
 std::string Tn_VerilogToken::toString() const {
-    std::string s = "[\"" + text + "\",<" + std::to_string(getType()) + ">,<" + getFilename() + ">,<";
-    s += std::to_string(line) + ">,<" + std::to_string(col) + ">]";
-    return s;
+    return "[" + Tn_Json::quote(text) + "," + std::to_string(getType()) + "," + Tn_Json::quote(getFilename()) + "," +
+           std::to_string(line) + "," + std::to_string(col) + "]";
 }
 
 void* Tn_VerilogToken::operator new(std::size_t size) {

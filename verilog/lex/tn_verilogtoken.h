@@ -1,5 +1,5 @@
 // One token of the Verilog scanner: type, text, file, line and the column
-// just after its last character. Storage comes from a process-wide free list.
+// of its first character. Storage comes from a process-wide free list.
 #ifndef TARN_TN_VERILOGTOKEN_H
 #define TARN_TN_VERILOGTOKEN_H
 
@@ -16,7 +16,7 @@ public:
 
     const std::string& getFilename() const override;
     void setFilename(const std::string& file) override;
-    // ["text",<type>,<file>,<line>,<column>]
+    // A JSON array: ["text",type,"file",line,column]
     std::string toString() const override;
     // The text and the file without copies (the parser interns them).
     const std::string& textRef() const { return text; }

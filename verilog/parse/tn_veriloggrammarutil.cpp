@@ -63,8 +63,7 @@ Tn_VerilogTok Tn_VerilogGrammarUtil::tok() {
         lastFile_ = s.file;
         lastFileSymbol_ = s.file ? Tn_Symbol(s.file->str().data(), s.file->str().size()) : Tn_Symbol();
     }
-    t.location = Tn_Location(lastFileSymbol_, s.line);
-    t.column = s.column;
+    t.location = Tn_Location(lastFileSymbol_, s.line, s.column);
     return t;
 }
 
@@ -73,7 +72,7 @@ Tn_VerilogGrammarUtil::~Tn_VerilogGrammarUtil() {}
 void Tn_VerilogGrammarUtil::nestingExceeded() {
     TokenRef t = lookaheadToken(1);
     throw Tn_VerilogNestingException(Tn_Msg::NestingTooDeep, TN_TEXT(NestingTooDeep, kMaxNesting), t->getFilename(),
-                                     t->getLine());
+                                     t->getLine(), t->getColumn());
 }
 
 bool Tn_VerilogGrammarUtil::declarationAhead(bool ports) {

@@ -27,7 +27,6 @@ struct Tn_VerilogTok {
     int type = 0;
     Tn_Symbol text;
     Tn_Location location;
-    int column = 0;
     explicit operator bool() const { return type != 0; }
 };
 
@@ -36,12 +35,14 @@ struct Tn_VerilogTok {
 // where it was found.
 class Tn_VerilogNestingException : public antlr::ANTLRException {
 public:
-    Tn_VerilogNestingException(Tn_Msg::Id id, const Port_String& message, const std::string& file, int line)
-        : antlr::ANTLRException(message.str()), id(id), file(file), line(line) {}
+    Tn_VerilogNestingException(Tn_Msg::Id id, const Port_String& message, const std::string& file, int line,
+                               int column = 0)
+        : antlr::ANTLRException(message.str()), id(id), file(file), line(line), column(column) {}
     ~Tn_VerilogNestingException() throw() override {}
     Tn_Msg::Id id;
     std::string file;
     int line;
+    int column;
 };
 
 // A syntax error that a construction hook finds: a recognition exception
@@ -84,6 +85,8 @@ protected:
         Tn_RCStringPtr file;
         int line = 0;
         int column = 0;
+        // Which source file of the compilation it comes from (its ordinal).
+        unsigned source = 0;
         TokenRef token;
     };
     struct Lookahead {

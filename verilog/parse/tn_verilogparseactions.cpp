@@ -73,7 +73,7 @@ Tn_VerilogTypeDef* typeDefOf(Impl& d, Tn_VerilogDeclSpec& s) {
 void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, const Tn_Location& targetLoc,
                      Tn_VerilogExpression* e) {
     if (d.udpHasInitial) {
-        TN_ISSUE(UdpInitialRepeated, loc.text().c_str());
+        TN_ISSUE_LOC(UdpInitialRepeated, loc);
         return;
     }
     d.udpHasInitial = true;
@@ -86,12 +86,12 @@ void udpInitialValue(Impl& d, const Tn_Location& loc, const Tn_Symbol& target, c
         single = number && !v->Value.isUnsized() && v->Value.width() == 1;
     }
     if (!number) {
-        TN_ISSUE(UdpNoInitializer, loc.text().c_str());
+        TN_ISSUE_LOC(UdpNoInitializer, loc);
         Tn_VerilogVectorConst* x = d.f().createVectorConst(loc);
         x->Value = Tn_VerilogVector(V::Binary, false, 1, "x", 1);
         e = x;
     } else if (!single) {
-        TN_ISSUE(UdpInitialNotBit, loc.text().c_str());
+        TN_ISSUE_LOC(UdpInitialNotBit, loc);
     }
     Tn_VerilogSimpleName* n = d.f().createSimpleName(targetLoc);
     n->Name = target;

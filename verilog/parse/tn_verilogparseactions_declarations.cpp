@@ -47,7 +47,7 @@ Tn_VerilogIODeclaration* makeIO(Impl& d, Tn_VerilogDeclSpec& s, const Tn_Verilog
     io->Attributes = s.attributes;
     Impl::Entry& e = d.scope().names->map[name];
     if (e.io) {
-        TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
+        TN_ISSUE_LOC(IllegalRedeclaration, loc, name.c_str());
     } else {
         e.io = io;
         d.scope().region->IODeclaration.push_back(io);
@@ -103,7 +103,7 @@ void Tn_VerilogParseActions::declarePort(Tn_VerilogDeclSpec& s, const Tn_Verilog
     switch (d.scope().kind) {
     case Impl::UDP:
         if (!inUdpPortList(d, name))
-            TN_ISSUE(UdpDeclarationNotInPorts, id.location.text().c_str(), name.c_str());
+            TN_ISSUE_LOC(UdpDeclarationNotInPorts, id.location, name.c_str());
         makeIO(d, s, id, false);
         if (s.kind == Tn_VerilogDeclSpec::REG) declareObject(d, s, id, d.dimensions.size());
         if (init) udpInitialValue(d, (id).location, name, (id).location, init);
@@ -114,7 +114,7 @@ void Tn_VerilogParseActions::declarePort(Tn_VerilogDeclSpec& s, const Tn_Verilog
         if (!s.ansi) {
             auto it = d.portIndex.find(name);
             if (it == d.portIndex.end())
-                TN_ISSUE(SignalNotInPorts, id.location.text().c_str(), name.c_str());
+                TN_ISSUE_LOC(SignalNotInPorts, id.location, name.c_str());
             else
                 d.portReferences[it->second].declared = true;
         }
@@ -158,7 +158,7 @@ void Tn_VerilogParseActions::declareVariable(Tn_VerilogDeclSpec& s, const Tn_Ver
                                              Tn_VerilogExpression* e) {
     Impl& d = *d_;
     if (d.scope().kind == Impl::UDP && !inUdpPortList(d, id.text))
-        TN_ISSUE(UdpDeclarationNotInPorts, id.location.text().c_str(), id.text.c_str());
+        TN_ISSUE_LOC(UdpDeclarationNotInPorts, id.location, id.text.c_str());
     Tn_VerilogVariable* v = declareObject(d, s, id, dims);
     if (e) variableInit(d, v, e);
 }
@@ -187,7 +187,7 @@ void Tn_VerilogParseActions::declareParameter(Tn_VerilogParamSpec& s, const Tn_V
         return;
     }
     if (!v2001() && s.range) {
-        TN_ISSUE(ParameterRangeIgnored, ((s.first ? s.first : id).location).text().c_str());
+        TN_ISSUE_LOC(ParameterRangeIgnored, ((s.first ? s.first : id).location));
         s.range = nullptr;
     }
     Tn_VerilogParameter* p = named(d.f().createParameter(loc), name, d.scope().region);

@@ -39,7 +39,7 @@ Tn_VerilogGenerateStatement* Tn_VerilogParseActions::generateForBegin(
     Impl& d = *d_;
     if (genvar) declareGenvar(id, nullptr);
     if (id2.text != id.text)
-        TN_ISSUE(GenerateForIncrement, id2.location.text().c_str(), id.text.c_str());
+        TN_ISSUE_LOC(GenerateForIncrement, id2.location, id.text.c_str());
     Tn_VerilogGenerateFor* g = d.f().createGenerateFor((keyword).location);
     g->Index = simpleName(id);
     g->Initializer = blockingAssign(id, nullptr, simpleName(id), nullptr, init);
@@ -54,9 +54,9 @@ void Tn_VerilogParseActions::generateLoopBodyBegin(Tn_VerilogGenerateStatement* 
     const Tn_Location loc = (first).location;
     const int type = first.type;
     if (type == T::K_IF || type == T::K_CASE)
-        TN_ISSUE(ConditionalGenerateUnnamed, loc.text().c_str());
+        TN_ISSUE_LOC(ConditionalGenerateUnnamed, loc);
     else if (type != T::K_BEGIN || !name)
-        TN_ISSUE(GenerateBlockUnnamed, loc.text().c_str());
+        TN_ISSUE_LOC(GenerateBlockUnnamed, loc);
     const Tn_Symbol label = name ? name.text : Tn_Symbol();
     // The loop's block is the template of the elements of its array.
     Tn_VerilogGenerateArray* a = named(d.f().createGenerateArray(loc), label, d.scope().region);

@@ -162,13 +162,13 @@ void Tn_VerilogParseActions::gateEnd(Tn_VerilogInstSpec& s, Tn_VerilogNode* gate
     for (Tn_VerilogTermConnection* t : terminals) t->Direction = terminalDirection(g.type, t->Index, t->Index == n - 1);
     if (n >= g.minimum && (g.maximum < 0 || n <= g.maximum)) return;
     const std::string keyword = textOf(s.first);
-    const Port_String where = gate->location().text();
+    const Tn_Location& where = gate->location();
     if (g.maximum < 0)
-        TN_ISSUE(GateTooFewConnections, where.c_str(), keyword.c_str(), g.minimum);
+        TN_ISSUE_LOC(GateTooFewConnections, where, keyword.c_str(), g.minimum);
     else if (g.minimum == 1)
-        TN_ISSUE(GateOneConnection, where.c_str(), keyword.c_str());
+        TN_ISSUE_LOC(GateOneConnection, where, keyword.c_str());
     else
-        TN_ISSUE(GateConnections, where.c_str(), keyword.c_str(), g.minimum);
+        TN_ISSUE_LOC(GateConnections, where, keyword.c_str(), g.minimum);
 }
 
 size_t Tn_VerilogParseActions::parameterValuesBegin() { return d_->parameterValues.size(); }
@@ -302,7 +302,7 @@ void Tn_VerilogParseActions::functionEnd(const Tn_VerilogTok& end) {
     bool input = false;
     for (Tn_VerilogIODeclaration* io : fn->IODeclaration) input = input || io->isA(V::Input);
     if (!input)
-        TN_ISSUE(FunctionWithoutInput, end.location.text().c_str(), fn->Name.c_str());
+        TN_ISSUE_LOC(FunctionWithoutInput, end.location, fn->Name.c_str());
     d.scopes.pop_back();
     --d.functionDepth;
 }

@@ -142,7 +142,7 @@ void Tn_VerilogParseActions::pathEnd(Tn_VerilogNode* p, const Tn_VerilogTok&) {
     Tn_VerilogPath* path = static_cast<Tn_VerilogPath*>(p);
     const size_t n = static_cast<Tn_VerilogListOp*>(path->Delay.get())->Operand.size();
     if (n != 1 && n != 2 && n != 3 && n != 6 && n != 12)
-        TN_ISSUE(PathDelayCount, path->location().text().c_str(), static_cast<int>(n));
+        TN_ISSUE_LOC(PathDelayCount, path->location(), static_cast<int>(n));
 }
 
 Tn_VerilogNode* Tn_VerilogParseActions::timingCheckBegin(const Tn_VerilogTok& keyword, Tn_VerilogAttributes* a) {
@@ -208,7 +208,7 @@ void Tn_VerilogParseActions::timingCheckEnd(Tn_VerilogNode* node, const Tn_Veril
 }
 
 void Tn_VerilogParseActions::ignoreSpecifyTask(const Tn_VerilogTok& id) {
-    TN_ISSUE(SpecifyTaskIgnored, id.location.text().c_str());
+    TN_ISSUE_LOC(SpecifyTaskIgnored, id.location);
     if (la(1) != T::LPAREN) return;
     for (int depth = 0;;) {
         const int type = la(1);

@@ -10,7 +10,7 @@ namespace {
 
 // Statements that a function body cannot hold are reported where they stand.
 void notInFunction(Impl& d, const Tn_Location& loc, Tn_Msg::Id message) {
-    if (d.functionDepth > 0) TN_ISSUE_ONE_OF(message, EmptySensitivityList, loc.text().c_str());
+    if (d.functionDepth > 0) TN_ISSUE_LOC_ONE_OF(message, EmptySensitivityList, loc);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::makeEventControl(const Tn_VerilogTo
 Tn_VerilogStatement* Tn_VerilogParseActions::emptyEventControl(const Tn_VerilogTok& at, Tn_VerilogAttributes* a,
                                                                const Tn_VerilogTok& paren) {
     Impl& d = *d_;
-    TN_ISSUE(EmptySensitivityList, at.location.text().c_str());
+    TN_ISSUE_LOC(EmptySensitivityList, at.location);
     return makeEventControl(at, a, d.f().createNullOp((paren).location));
 }
 

@@ -45,8 +45,13 @@ void namesIn(Tn_VerilogNode* e, std::vector<Tn_VerilogSimpleName*>& out) {
 }
 
 void checkUnitName(Impl& d, const Tn_Symbol& name, const Tn_Location& loc) {
+    d.unitNameLocation = loc;
     auto it = d.parsed.find(d.library->name());
-    if (it != d.parsed.end() && it->second.count(name)) TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
+    if (it == d.parsed.end()) return;
+    auto first = it->second.find(name);
+    if (first == it->second.end()) return;
+    TN_ISSUE_LOC(IllegalRedeclaration, loc, name.c_str());
+    TN_ISSUE_LOC(UnitFirstDefined, first->second, name.c_str());
 }
 
 void startUnit(Impl& d, const Tn_Symbol& name, int32_t kind) {
@@ -85,7 +90,8 @@ void finishUnit(Impl& d, Tn_Msg::Id status) {
         d.unit->print(out);
     }
     d.library->add(std::move(d.unit));
-    if (d.parsed[d.library->name()].insert(name).second && d.compiled) d.compiled->push_back(name);
+    if (d.parsed[d.library->name()].emplace(name, d.unitNameLocation).second && d.compiled)
+        d.compiled->push_back(name);
     d.module = nullptr;
     d.udp = nullptr;
     d.useFactory(&d.scratch->factory());
@@ -191,7 +197,7 @@ void declareImplicitNets(Impl& d) {
         if (n.names->find(n.name)) continue;  // declared after its use, or made for an earlier use
         V::NetType type;
         if (!defaultNetType(n.netType, type)) {
-            TN_ISSUE(UndeclaredIdentifier, n.location.text().c_str(), n.name.c_str());
+            TN_ISSUE_LOC(UndeclaredIdentifier, n.location, n.name.c_str());
             n.names->map[n.name];  // reported once
             continue;
         }
@@ -287,7 +293,7 @@ void Tn_VerilogParseActions::endModule(const Tn_VerilogTok&) {
     Tn_VerilogModule* m = d.module;
     for (const Impl::PortReference& p : d.portReferences)
         if (!p.declared)
-            TN_ISSUE(PortNotDeclared, p.location.text().c_str(), p.name.c_str());
+            TN_ISSUE_LOC(PortNotDeclared, p.location, p.name.c_str());
     completePorts(d, m);
     declareImplicitNets(d);
     portDirections(d, m);
@@ -360,11 +366,11 @@ void Tn_VerilogParseActions::udpTableBegin(const Tn_VerilogTok&) {
         const Impl::Entry* e = names->map.find(p.name);
         Tn_VerilogIODeclaration* io = e ? e->io : nullptr;
         if (!io)
-            TN_ISSUE(UdpPortWithoutMode, p.location.text().c_str(), p.name.c_str());
+            TN_ISSUE_LOC(UdpPortWithoutMode, p.location, p.name.c_str());
         else if (i == 0 && !io->isA(V::Output))
-            TN_ISSUE(UdpFirstPortNotOutput, p.location.text().c_str(), p.name.c_str());
+            TN_ISSUE_LOC(UdpFirstPortNotOutput, p.location, p.name.c_str());
         else if (i > 0 && !io->isA(V::Input))
-            TN_ISSUE(UdpPortNotInput, p.location.text().c_str(), p.name.c_str());
+            TN_ISSUE_LOC(UdpPortNotInput, p.location, p.name.c_str());
     }
     bool sequential = false;
     if (!d.udpPorts.empty()) {
@@ -403,20 +409,20 @@ void Tn_VerilogParseActions::udpRowEnd(const Tn_VerilogTok& semi) {
     const Tn_Location loc = (d.rowStart).location;
     switch (problem) {
     case Tn_VerilogUdpTable::COLUMN_COUNT:
-        TN_ISSUE(UdpTableColumns, loc.text().c_str());
+        TN_ISSUE_LOC(UdpTableColumns, loc);
         break;
-    case Tn_VerilogUdpTable::MULTIPLE_EDGES: TN_ISSUE(UdpMultipleEdges, loc.text().c_str()); break;
-    case Tn_VerilogUdpTable::INVALID_EDGE: TN_ISSUE(UdpInvalidEdge, loc.text().c_str()); break;
+    case Tn_VerilogUdpTable::MULTIPLE_EDGES: TN_ISSUE_LOC(UdpMultipleEdges, loc); break;
+    case Tn_VerilogUdpTable::INVALID_EDGE: TN_ISSUE_LOC(UdpInvalidEdge, loc); break;
     case Tn_VerilogUdpTable::EDGE_IN_COMBINATIONAL:
-        TN_ISSUE(UdpCombinationalEdge, loc.text().c_str());
+        TN_ISSUE_LOC(UdpCombinationalEdge, loc);
         break;
     case Tn_VerilogUdpTable::NO_CHANGE_IN_COMBINATIONAL:
-        TN_ISSUE(UdpCombinationalDash, loc.text().c_str());
+        TN_ISSUE_LOC(UdpCombinationalDash, loc);
         break;
     case Tn_VerilogUdpTable::OK: break;
     }
     if (conflict >= 0 && static_cast<size_t>(conflict) < d.udp->TableEntry.size())
-        TN_ISSUE(UdpEntryConflict, loc.text().c_str(),
+        TN_ISSUE_LOC(UdpEntryConflict, loc,
               d.udp->TableEntry[static_cast<size_t>(conflict)]->location().text().c_str());
     Tn_VerilogTableEntry* entry = d.f().createTableEntry(loc);
     entry->TableRow = Tn_Symbol(text.data(), text.size());

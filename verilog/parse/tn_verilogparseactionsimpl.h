@@ -192,7 +192,8 @@ struct Tn_VerilogParseActions::Impl {
     // One parse.
     Tn_Library* library = nullptr;
     Tn_StringList* compiled = nullptr;
-    std::unordered_map<Port_String, std::unordered_set<Port_String>> parsed;  // by library name
+    // Units parsed, with where their names were declared, by library name.
+    std::unordered_map<Port_String, std::unordered_map<Port_String, Tn_Location>> parsed;
     bool dump = false;
     bool pragmas = false;
     Tn_VerilogNodeFactory* factory = nullptr;
@@ -200,8 +201,9 @@ struct Tn_VerilogParseActions::Impl {
     // are copied into the unit that follows.
     std::unique_ptr<Tn_VerilogDesignUnit> scratch;
 
-    // The unit being read.
+    // The unit being read, and its name as declared.
     std::unique_ptr<Tn_VerilogDesignUnit> unit;
+    Tn_Location unitNameLocation;
     Tn_VerilogModule* module = nullptr;
     Tn_VerilogUdpDefn* udp = nullptr;
     std::vector<Scope> scopes;
@@ -261,7 +263,7 @@ inline const std::string& textOf(const Tn_VerilogTok& t) { return t.text.str().s
 
 // A syntax error found by a hook, at a token: throw TN_SYNTAX_ERROR(tok, Name, args...).
 inline Tn_VerilogSyntaxError syntaxError(const Tn_VerilogTok& t, Tn_Msg::Id id, const Port_String& text) {
-    return Tn_VerilogSyntaxError(id, text, t.location.file.c_str(), t.location.line, t.column);
+    return Tn_VerilogSyntaxError(id, text, t.location.file.c_str(), t.location.line, t.location.column);
 }
 #define TN_SYNTAX_ERROR(tok, Name, ...) syntaxError(tok, ::Tn_Msg::Name, TN_TEXT(Name, ##__VA_ARGS__))
 
@@ -275,7 +277,7 @@ T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children)
     if (depth > static_cast<unsigned>(Tn_VerilogParseActions::kMaxTreeDepth)) {
         const Tn_Location& l = node->location();
         throw Tn_VerilogNestingException(Tn_Msg::TreeTooDeep, TN_TEXT(TreeTooDeep, Tn_VerilogParseActions::kMaxTreeDepth),
-                                         l.file.c_str(), l.line);
+                                         l.file.c_str(), l.line, l.column);
     }
     const uint32_t id = node->id();
     if (id >= d.depths.size()) d.depths.resize(id + 1 + d.depths.size() / 2, 0);
@@ -307,7 +309,7 @@ inline void pushScope(Impl& d, Impl::ScopeKind kind, Tn_VerilogRegion* region, T
 inline bool declareName(Impl& d, Tn_VerilogDeclaration* decl, const Tn_Symbol& name, const Tn_Location& loc) {
     Impl::Entry& e = d.scope().names->map[name];
     if (e.declaration) {
-        TN_ISSUE(IllegalRedeclaration, loc.text().c_str(), name.c_str());
+        TN_ISSUE_LOC(IllegalRedeclaration, loc, name.c_str());
         return false;
     }
     e.declaration = decl;

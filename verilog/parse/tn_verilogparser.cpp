@@ -6,6 +6,7 @@
 #include "library/tn_library.h"
 #include "util/tn_message.h"
 #include "verilog/lex/tn_veriloglexer.h"
+#include "verilog/lex/tn_verilogtokentypes.h"
 #include "verilog/parse/tn_verilogparseactionsimpl.h"
 
 Tn_VerilogExpressionSyntaxError::Tn_VerilogExpressionSyntaxError(const Port_String& message)
@@ -47,8 +48,61 @@ void Tn_VerilogParser::fillLookahead(unsigned int i) {
         if (s.hasText) s.text.assign(state.text);
         if (s.file.get() != state.file.get()) s.file = state.file;
         s.line = state.line;
-        s.column = state.column;
+        s.column = state.startColumn();
+        s.source = static_cast<unsigned>(state.nextSource);
         ++a.count;
+    }
+}
+
+namespace {
+
+// What a unit cut short by an error leaves behind: its nodes, its scopes and
+// the working stacks of the rules it was in.
+void dropUnit(Tn_VerilogParseActions::Impl& d, Tn_Library& library) {
+    d.unit.reset();
+    d.module = nullptr;
+    d.udp = nullptr;
+    d.scopes.clear();
+    d.namesArena.clear();
+    d.dimensions.clear();
+    d.parameterValues.clear();
+    d.operands.clear();
+    d.operators.clear();
+    d.unaries.clear();
+    d.chain.clear();
+    d.nameParts.clear();
+    d.selects.clear();
+    d.timingArguments.clear();
+    d.functionDepth = 0;
+    d.scratch.reset(new Tn_VerilogDesignUnit(library.name(), Port_String(), d.options));
+    d.useFactory(&d.scratch->factory());
+}
+
+bool startsUnit(int type) {
+    return type == Tn_VerilogTokenTypes::K_MODULE || type == Tn_VerilogTokenTypes::K_MACROMODULE ||
+           type == Tn_VerilogTokenTypes::K_PRIMITIVE || type == Tn_VerilogTokenTypes::K_CONFIG;
+}
+
+}  // namespace
+
+bool Tn_VerilogParser::resynchronise(const Restart& restart) {
+    Tn_VerilogLexer& lexer = impl().filter.lexer();
+    // Tables and edge lists left open by the error end here.
+    lexer.resetConditions();
+    // The unit keyword the last restart began at, read again: the error is
+    // in its first tokens, so look for the next one.
+    la(1);
+    const Slot& first = ahead_.at(1);
+    // The file of the error: the first token of the next one is a start too.
+    const unsigned source = first.source;
+    if (startsUnit(first.type) && first.file.get() == restart.file && first.line == restart.line &&
+        first.column == restart.column)
+        dropToken();
+    for (;;) {
+        const int type = la(1);
+        if (type == antlr::Token::EOF_TYPE) return false;
+        if (startsUnit(type) || ahead_.at(1).source != source) return true;
+        dropToken();
     }
 }
 
@@ -64,18 +118,36 @@ void Tn_VerilogParser::parse(const Tn_StringList& files, Tn_Library& library, Tn
     clearLookahead();
     d.scratch.reset(new Tn_VerilogDesignUnit(library.name(), Port_String(), d.options));
     d.useFactory(&d.scratch->factory());
-    try {
-        sourceText();
-    } catch (const antlr::TokenStreamRecognitionException& e) {
-        Tn_VerilogLexer::report(e);
-    } catch (const Tn_VerilogNestingException& e) {
-        TN_ISSUE_WRAPPED(e.id, SyntaxError, e.file.c_str(), e.line, e.getMessage().c_str());
-    } catch (const antlr::RecognitionException& e) {
-        reportError(e);
-    } catch (const antlr::ANTLRException& e) {
-        reportError(e.getMessage());
+    // After an error the parse goes on at the next unit (or the next file),
+    // so that one run reports the errors of every unit; the unit in error is
+    // dropped and nothing it would have led to is reported.
+    for (bool more = true; more;) {
+        Restart restart;
+        try {
+            la(1);
+            const Slot& s = ahead_.at(1);
+            restart = Restart{s.file.get(), s.line, s.column, s.source};
+            sourceText();
+            break;
+        } catch (const antlr::TokenStreamRecognitionException& e) {
+            // A scanner error: the rest of its file is not read.
+            Tn_VerilogLexer::report(e);
+            clearLookahead();
+            more = d.filter.lexer().resumeWithNextFile();
+        } catch (const Tn_VerilogNestingException& e) {
+            TN_ISSUE_WRAPPED_LOC(e.id, SyntaxError, Tn_Msg::Place(e.file.c_str(), e.line, e.column), e.file.c_str(), e.line,
+                                 e.getMessage().c_str());
+            more = resynchroniseAfterError(restart);
+        } catch (const antlr::RecognitionException& e) {
+            reportError(e);
+            more = resynchroniseAfterError(restart);
+        } catch (const antlr::ANTLRException& e) {
+            reportError(e.getMessage());
+            more = resynchroniseAfterError(restart);
+        }
+        resetNesting();
+        dropUnit(d, library);
     }
-    // A unit cut short by the error is dropped; the ones before it stay.
     clearLookahead();
     d.unit.reset();
     d.scopes.clear();
@@ -85,6 +157,20 @@ void Tn_VerilogParser::parse(const Tn_StringList& files, Tn_Library& library, Tn
     d.parsed.clear();
     d.library = nullptr;
     d.compiled = nullptr;
+}
+
+bool Tn_VerilogParser::resynchroniseAfterError(const Restart& restart) {
+    // Reading on may meet a scanner error of its own: that ends its file.
+    for (;;) {
+        try {
+            return resynchronise(restart);
+        } catch (const antlr::TokenStreamRecognitionException& e) {
+            Tn_VerilogLexer::report(e);
+            clearLookahead();
+            if (!impl().filter.lexer().resumeWithNextFile()) return false;
+            return true;
+        }
+    }
 }
 
 Tn_VerilogExpression* Tn_VerilogParser::parseExpression(const Port_String& text, Tn_VerilogNodeFactory& factory,
@@ -122,8 +208,10 @@ Tn_VerilogExpression* Tn_VerilogParser::readExpression(Tn_VerilogNodeFactory& fa
 void Tn_VerilogParser::reportError(const antlr::RecognitionException& ex) {
     // The hooks' own syntax errors carry their identifier; the rest are the grammar's.
     const Tn_VerilogSyntaxError* own = dynamic_cast<const Tn_VerilogSyntaxError*>(&ex);
-    TN_ISSUE_WRAPPED(own ? own->id : Tn_Msg::SyntaxError, SyntaxError, ex.getFilename().c_str(), ex.getLine(),
-                     ex.getMessage().c_str());
+    const std::string file = ex.getFilename();
+    const Tn_Msg::Place place(file.c_str(), ex.getLine(), ex.getColumn() > 0 ? ex.getColumn() : 0);
+    TN_ISSUE_WRAPPED_LOC(own ? own->id : Tn_Msg::SyntaxError, SyntaxError, place, file.c_str(), ex.getLine(),
+                         ex.getMessage().c_str());
 }
 
 namespace {
@@ -139,13 +227,14 @@ std::string lookaheadPrefixFile(antlr::Parser& p) {
     return std::string();
 }
 
-std::string lookaheadPrefix(antlr::Parser& p) {
+// The place of the current lookahead token (none when even that cannot be read).
+Tn_Location lookaheadPlace(antlr::Parser& p) {
     try {
         TokenRef t = p.LT(1);
-        if (t) return Tn_Location(Tn_Symbol(t->getFilename().c_str()), t->getLine()).text().c_str();
+        if (t) return Tn_Location(Tn_Symbol(t->getFilename().c_str()), t->getLine(), t->getColumn());
     } catch (const antlr::ANTLRException&) {
     }
-    return std::string();
+    return Tn_Location();
 }
 
 }  // namespace
@@ -156,9 +245,9 @@ std::string Tn_VerilogParser::getFilename() const {
 }
 
 void Tn_VerilogParser::reportError(const std::string& s) {
-    TN_ISSUE(SyntaxErrorAhead, lookaheadPrefix(*this).c_str(), s.c_str());
+    TN_ISSUE_LOC(SyntaxErrorAhead, lookaheadPlace(*this), s.c_str());
 }
 
 void Tn_VerilogParser::reportWarning(const std::string& s) {
-    TN_ISSUE(SyntaxWarningAhead, lookaheadPrefix(*this).c_str(), s.c_str());
+    TN_ISSUE_LOC(SyntaxWarningAhead, lookaheadPlace(*this), s.c_str());
 }

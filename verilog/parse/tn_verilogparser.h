@@ -56,6 +56,17 @@ public:
     std::string getFilename() const override;
 
 private:
+    // Where a parse (re)started: the first token's place and source file.
+    struct Restart {
+        const void* file = nullptr;
+        int line = 0;
+        int column = 0;
+        unsigned source = 0;
+    };
+    // After a syntax error: skips to the next unit keyword or the first
+    // token of the next source file; false at the end of the sources.
+    bool resynchronise(const Restart& restart);
+    bool resynchroniseAfterError(const Restart& restart);
     // The one expression of a token stream started on a text.
     Tn_VerilogExpression* readExpression(Tn_VerilogNodeFactory& factory);
     void fillLookahead(unsigned int i) override;

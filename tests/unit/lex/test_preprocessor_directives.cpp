@@ -293,7 +293,7 @@ TEST_F(Directives, IncludeSearchOrderAndFileList) {
     EXPECT_EQ(r.tokens[3].line, 3);
     EXPECT_EQ(r.tokens[4].file, dir / "t.v");
     EXPECT_EQ(r.tokens[4].line, 2);
-    EXPECT_EQ(r.tokens[4].column, 21);
+    EXPECT_EQ(r.tokens[4].column, 17);
     EXPECT_EQ(r.tokens[5].line, 3);
 
     EXPECT_EQ(sink.statuses(), (Strings{"Compiling verilog file \"" + (dir / "t.v") + "\"\n",

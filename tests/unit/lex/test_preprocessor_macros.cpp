@@ -56,7 +56,7 @@ TEST_F(Macros, MultiLineArgumentsKeepTheLinesThatFollow) {
     ASSERT_EQ(r.text(), "x y z");
     EXPECT_EQ(r.tokens[0].line, 2);
     EXPECT_EQ(r.tokens[2].line, 4);
-    EXPECT_EQ(r.tokens[2].column, 2);
+    EXPECT_EQ(r.tokens[2].column, 1);
 }
 
 TEST_F(Macros, ContinuationLinesJoinTheBody) {
@@ -64,10 +64,12 @@ TEST_F(Macros, ContinuationLinesJoinTheBody) {
     ASSERT_FALSE(r.failed) << r.error;
     EXPECT_EQ(r.text(), "after a b c last");
     EXPECT_EQ(r.tokens[0].line, 4);
-    EXPECT_EQ(r.tokens[0].column, 6);
-    EXPECT_EQ(r.tokens[1].line, 4);  // expansion tokens carry the reference's line
+    EXPECT_EQ(r.tokens[0].column, 1);
+    EXPECT_EQ(r.tokens[1].line, 4);  // expansion tokens carry the reference's line and column
+    EXPECT_EQ(r.tokens[1].column, 7);
+    EXPECT_EQ(r.tokens[3].column, 7);
     EXPECT_EQ(r.tokens[4].line, 5);
-    EXPECT_EQ(r.tokens[4].column, 5);
+    EXPECT_EQ(r.tokens[4].column, 1);
 }
 
 TEST_F(Macros, ALineCommentEndingInABackslashContinuesTheBody) {

@@ -119,7 +119,8 @@ TEST_F(ScannerTokens, StringsDecodeTheirEscapes) {
     ASSERT_EQ(r.types(), (Types{T::STRING, T::STRING}));
     EXPECT_EQ(r.tokens[0].text, std::string("a\nb\t\\\"A\7x\\q"));
     EXPECT_EQ(r.tokens[1].text, "");
-    EXPECT_EQ(r.tokens[0].column, 22);
+    EXPECT_EQ(r.tokens[0].column, 1);  // where the literal begins
+    EXPECT_EQ(r.tokens[1].column, 23);
 }
 
 TEST_F(ScannerTokens, UnterminatedStringsAreScannerErrors) {
@@ -182,16 +183,16 @@ TEST_F(ScannerTokens, UdpTablesScanTableSymbols) {
     EXPECT_EQ(r.types(), (Types{T::K_TABLE, T::UDP_0, 0, T::K_ENDTABLE}));
 }
 
-TEST_F(ScannerTokens, PositionsAreLineAndColumnAfterTheToken) {
+TEST_F(ScannerTokens, PositionsAreLineAndColumnOfTheFirstCharacter) {
     ScanResult r = scan("module m;\n\t wire  w;\r\n/* a\nb */ x // y\nz");
     ASSERT_EQ(r.tokens.size(), 9u);
     auto at = [&](size_t i) { return std::to_string(r.tokens[i].line) + ":" + std::to_string(r.tokens[i].column); };
-    EXPECT_EQ(at(0), "1:7");   // module
-    EXPECT_EQ(at(2), "1:10");  // ;
-    EXPECT_EQ(at(3), "2:7");   // wire (tab and blank count one each)
-    EXPECT_EQ(at(5), "2:11");  // ;
-    EXPECT_EQ(at(6), "4:7");   // x after a two-line comment
-    EXPECT_EQ(at(7), "5:2");   // z
+    EXPECT_EQ(at(0), "1:1");   // module
+    EXPECT_EQ(at(2), "1:9");   // ;
+    EXPECT_EQ(at(3), "2:3");   // wire (tab and blank count one each)
+    EXPECT_EQ(at(5), "2:10");  // ;
+    EXPECT_EQ(at(6), "4:6");   // x after a two-line comment
+    EXPECT_EQ(at(7), "5:1");   // z
     EXPECT_EQ(r.tokens[8].type, T::EOF_);
     EXPECT_EQ(r.tokens[8].text, "EOF");
     EXPECT_EQ(r.tokens[8].file, dir / "t.v");
@@ -200,7 +201,7 @@ TEST_F(ScannerTokens, PositionsAreLineAndColumnAfterTheToken) {
 TEST(ScannerTokenObjects, StringFormAndPooledStorage) {
     std::string text = "w";
     Tn_VerilogToken* t = new Tn_VerilogToken(T::IDENTIFIER, text, Tn_RCString::create("a.v"), 3, 9);
-    EXPECT_EQ(t->toString(), "[\"w\",<220>,<a.v>,<3>,<9>]");
+    EXPECT_EQ(t->toString(), "[\"w\",220,\"a.v\",3,9]");
     EXPECT_EQ(t->getFilename(), "a.v");
     t->setFilename("b.v");
     EXPECT_EQ(t->getFilename(), "b.v");

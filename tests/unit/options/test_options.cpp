@@ -1,6 +1,8 @@
 // Command-line options and -f option files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "options/tn_optionstream.h"
 #include "options/tn_verilogoptions.h"
 #include "tests/support/capturesink.h"
@@ -67,7 +69,7 @@ TEST_F(Options, EmptyArgumentListHasAnEmptyProgramName) {
 TEST_F(Options, ParameterOverrideForms) {
     parse({"-Gwidth=8", "-G", "width=8", "-G8", "-Ga=b=c", "--Gx=", "-G"});
     const auto& o = opts.paramOverrides();
-    ASSERT_EQ(o.size(), 6u);
+    ASSERT_EQ(o.size(), 5u);
     EXPECT_EQ(o[0].first.str(), "width");
     EXPECT_EQ(o[0].second.str(), "8");
     EXPECT_EQ(o[1].first.str(), "width");
@@ -78,9 +80,8 @@ TEST_F(Options, ParameterOverrideForms) {
     EXPECT_EQ(o[3].second.str(), "b=c");
     EXPECT_EQ(o[4].first.str(), "x");
     EXPECT_EQ(o[4].second.str(), "");
-    EXPECT_EQ(o[5].first.str(), "");  // -G with nothing after it
-    EXPECT_EQ(o[5].second.str(), "");
-    EXPECT_TRUE(sink.messages.empty());
+    // -G with nothing after it is a missing value.
+    EXPECT_EQ(sink.errors(), Strings{"Option -G requires a value\n"});
 }
 
 TEST_F(Options, PlusArgumentsDefinesIncdirsAndLibext) {
@@ -109,8 +110,8 @@ TEST_F(Options, DashOptionsAndTheirMessages) {
     const std::string lib = dir.mkdir("lib");
     const std::string cells = dir.write("cells.v", "");
     EXPECT_EQ(parse({"--top", "x", "-top", "y", "-top", "x", "-y", lib + "/", "-v", cells, "-y", dir / "nolib", "-v",
-                     dir / "nocells.v", "-L", "ieee", "-ini", "my.ini", "-root", "r", "-timestamp", "12abc",
-                     "-iteration_limit", "x", "-recursion_limit", "-5", "-bogus", "-", "missing.v"}),
+                     dir / "nocells.v", "-L", "ieee", "-ini", "my.ini", "-root", "r", "-timestamp", "12",
+                     "-iteration_limit", "7", "-recursion_limit", "2147483647", "-bogus", "-", "missing.v"}),
               4);
     EXPECT_EQ(strings(opts.topUnits()), (Strings{"x", "y"}));
     EXPECT_EQ(strings(opts.librarySearchList()), (Strings{"dir:" + lib, "file:" + cells}));
@@ -118,8 +119,8 @@ TEST_F(Options, DashOptionsAndTheirMessages) {
     EXPECT_EQ(opts.iniFile().str(), "my.ini");
     EXPECT_EQ(opts.rootDirectory().str(), "r");
     EXPECT_EQ(opts.timestamp(), 12);
-    EXPECT_EQ(opts.iterationLimit(), 0);
-    EXPECT_EQ(opts.recursionLimit(), -5);
+    EXPECT_EQ(opts.iterationLimit(), 7);
+    EXPECT_EQ(opts.recursionLimit(), 2147483647);
     EXPECT_EQ(sink.errors(), (Strings{"Top level design unit x specified more than once\n",
                                       "Unrecognized option 'bogus'\n", "Unrecognized option ''\n",
                                       "Source file missing.v does not exist\n"}));
@@ -127,29 +128,84 @@ TEST_F(Options, DashOptionsAndTheirMessages) {
                                         "Library file " + dir.path() + "/nocells.v does not exist\n"}));
 }
 
-TEST_F(Options, MissingSourceFilesAreErrors) {
+// A number option takes a whole non-negative decimal that fits 32 bits; the
+// setting keeps its default otherwise.
+TEST_F(Options, NumberOptionsRejectWhatIsNotADecimal) {
+    EXPECT_EQ(parse({"-timestamp", "abc", "-iteration_limit", "12abc", "-recursion_limit", "-5", "-timestamp",
+                     "2147483648", "-iteration_limit", "1e3"}),
+              5);
+    EXPECT_EQ(opts.timestamp(), 0);
+    EXPECT_EQ(opts.iterationLimit(), 1024);
+    EXPECT_EQ(opts.recursionLimit(), 1024);
+    const char* expect = ": a decimal integer from 0 to 2147483647 is expected\n";
+    EXPECT_EQ(sink.errors(), (Strings{std::string("Invalid value 'abc' for option -timestamp") + expect,
+                                      std::string("Invalid value '12abc' for option -iteration_limit") + expect,
+                                      std::string("Invalid value '-5' for option -recursion_limit") + expect,
+                                      std::string("Invalid value '2147483648' for option -timestamp") + expect,
+                                      std::string("Invalid value '1e3' for option -iteration_limit") + expect}));
+}
+
+TEST_F(Options, MissingSourceFilesAndDirectoriesAreErrors) {
     EXPECT_EQ(parse({"missing.v", dir.path()}), 2);
     EXPECT_EQ(sink.errors(), (Strings{"Source file missing.v does not exist\n",
-                                      "Source file " + dir.path() + " does not exist\n"}));
+                                      "Source file " + dir.path() + " is a directory\n"}));
     EXPECT_TRUE(opts.sourceFiles().empty());
 }
 
-TEST_F(Options, TopAsTheLastArgumentAddsAnEmptyName) {
-    parse({"-top"});
-    EXPECT_EQ(strings(opts.topUnits()), Strings{""});
+// An option's value comes from the same argument list or -f file: a bare
+// option at the end of a file does not swallow what follows the -f option,
+// and another option is no value.
+TEST_F(Options, OptionsMissingTheirValueAreErrors) {
+    const std::string v = dir.write("d.v", "");
+    const std::string f = dir.write("tail.f", "-top\n");
+    EXPECT_EQ(parse({"-f", f, v, "-work", "-top", "t", "-top"}), 3);
+    EXPECT_EQ(strings(opts.topUnits()), Strings{"t"});
+    EXPECT_EQ(strings(opts.sourceFiles()), Strings{v});
+    EXPECT_EQ(opts.workLibrary().str(), "work");
+    EXPECT_EQ(sink.errors(),
+              (Strings{"Option -top requires a value\n", "Option -work requires a value\n", "Option -top requires a value\n"}));
+    EXPECT_EQ(sink.places(), (Strings{f + ":1:1", "", ""}));
 }
 
+// yes or no, in any case and abbreviated; another word is an error and stays
+// an argument of its own (a file name is not eaten).
 TEST_F(Options, Verilog2001Values) {
     for (const char* yes : {"y", "Y", "ye", "yES", "YeS"}) {
         parse({"-95", "-verilog2001", yes});
         EXPECT_EQ(opts.verilog2001(), 1) << yes;
+        EXPECT_TRUE(sink.errors().empty()) << yes;
     }
-    for (const char* no : {"on", "no", "yess", "", "1"}) {
+    for (const char* no : {"n", "no", "NO"}) {
         parse({"-verilog2001", no});
         EXPECT_EQ(opts.verilog2001(), 0) << no;
     }
+    sink.clear();
+    const std::string v = dir.write("d.v", "");
+    parse({"-95", "-verilog2001", v});
+    EXPECT_EQ(opts.verilog2001(), 0);
+    EXPECT_EQ(strings(opts.sourceFiles()), Strings{v});
+    parse({"-verilog2001", "maybe"});
+    parse({"-verilog2001"});
+    EXPECT_EQ(sink.errors(), (Strings{"Option -verilog2001 takes yes or no, not '" + v + "'\n",
+                                      "Option -verilog2001 takes yes or no, not 'maybe'\n",
+                                      "Source file maybe does not exist\n", "Option -verilog2001 requires a value\n"}));
     parse({"-1995", "-2001"});
     EXPECT_EQ(opts.verilog2001(), 1);
+}
+
+// -I and -D as other tools write them; a plus-argument one or two edits away
+// from an option stays a plus-argument, with a hint.
+TEST_F(Options, AliasesAndMisspeltPlusOptions) {
+    const std::string inc = dir.mkdir("inc");
+    EXPECT_EQ(parse({"-I" + inc, "-I", inc + "/", "-DA=1", "-D", "B", "+incdr+x", "+Define+Y", "+libexts+.v", "+tarn+x",
+                     "+debug"}),
+              0);
+    EXPECT_EQ(strings(opts.includeDirectories()), (Strings{inc, inc}));
+    EXPECT_EQ(strings(opts.macroDefinitions()), (Strings{"A=1", "B"}));
+    EXPECT_EQ(strings(opts.plusArgs()), (Strings{"incdr+x", "Define+Y", "libexts+.v", "tarn+x", "debug"}));
+    EXPECT_EQ(sink.warnings(), (Strings{"Plus-argument '+incdr+x' is not an option: did you mean +incdir+?\n",
+                                        "Plus-argument '+Define+Y' is not an option: did you mean +define+?\n",
+                                        "Plus-argument '+libexts+.v' is not an option: did you mean +libext+?\n"}));
 }
 
 TEST_F(Options, HelpPrintsTheUsageAndTheRunGoesOn) {
@@ -224,6 +280,70 @@ TEST_F(Options, MissingOptionFilesAreErrors) {
     EXPECT_EQ(sink.errors(), (Strings{"Could not open -f option file '" + dir / "none.f" + "'\n",
                                       "Could not open -f option file '" + dir / "gone.f" + "'\n"}));
     EXPECT_EQ(strings(opts.topUnits()), (Strings{"n", "t"}));
+    // Each names where the file was asked for: nowhere for the command line,
+    // the -f file, line and column otherwise.
+    EXPECT_EQ(sink.places(), (Strings{"", nested + ":1:4"}));
+}
+
+// A file named in an -f file that is missing is reported at the -f file's line.
+TEST_F(Options, MessagesAboutOptionFileContentsNameTheirPlace) {
+    const std::string there = dir.write("there.v", "");
+    const std::string f = dir.write("srcs.f", "// sources\n  " + there + "\n\tmissing.v -bogus\n");
+    EXPECT_EQ(parse({"-f", f}), 2);
+    EXPECT_EQ(sink.errors(), (Strings{"Source file missing.v does not exist\n", "Unrecognized option 'bogus'\n"}));
+    EXPECT_EQ(sink.places(), (Strings{f + ":3:2", f + ":3:12"}));
+    EXPECT_EQ(strings(opts.optionFiles()), Strings{f});
+}
+
+// -F: the paths in the file are relative to the file's directory (sources,
+// nested option files, include and library directories, library files).
+TEST_F(Options, RelativeOptionFiles) {
+    dir.write("ip/rtl/core.v", "");
+    dir.write("ip/rtl/lib/cell.v", "");
+    dir.mkdir("ip/inc");
+    dir.write("ip/more.f", "rtl/core.v\n");
+    const std::string f = dir.write("ip/ip.f", "rtl/core.v -F more.f +incdir+inc -Iinc -y rtl/lib -v rtl/lib/cell.v\n");
+    EXPECT_EQ(parse({"-F", f}), 0) << ::testing::PrintToString(sink.errors());
+    const std::string ip = dir / "ip";
+    EXPECT_EQ(strings(opts.sourceFiles()), (Strings{ip + "/rtl/core.v", ip + "/rtl/core.v"}));
+    EXPECT_EQ(strings(opts.includeDirectories()), (Strings{ip + "/inc", ip + "/inc"}));
+    EXPECT_EQ(strings(opts.librarySearchList()), (Strings{"dir:" + ip + "/rtl/lib", "file:" + ip + "/rtl/lib/cell.v"}));
+    // With -f the same names are relative to the current directory.
+    parse({"-f", f});
+    EXPECT_EQ(sink.errors().front(), "Source file rtl/core.v does not exist\n");
+}
+
+// $VAR, ${VAR} and $(VAR) come from the environment (not inside single
+// quotes); an unset one is an error at its place, and its token is dropped.
+TEST_F(Options, OptionFilesExpandEnvironmentVariables) {
+    setenv("TARN_TEST_ROOT", dir.path().c_str(), 1);
+    setenv("TARN_TEST_TOP", "top_a", 1);
+    unsetenv("TARN_TEST_UNSET");
+    dir.write("a.v", "");
+    const std::string f = dir.write("env.f",
+                                    "$TARN_TEST_ROOT/a.v -top ${TARN_TEST_TOP}_x -L $(TARN_TEST_TOP) -L '$TARN_TEST_TOP'\n"
+                                    "-L cost$ -L \"$TARN_TEST_TOP\"\n"
+                                    "$(TARN_TEST_UNSET)/b.v -work\n$TARN_TEST_UNSET\n");
+    EXPECT_EQ(parse({"-f", f}), 2);
+    EXPECT_EQ(strings(opts.sourceFiles()), Strings{dir / "a.v"});
+    EXPECT_EQ(strings(opts.topUnits()), Strings{"top_a_x"});
+    EXPECT_EQ(strings(opts.searchLibraries()), (Strings{"top_a", "$TARN_TEST_TOP", "cost$", "top_a"}));
+    EXPECT_EQ(opts.workLibrary().str(), "work");
+    EXPECT_EQ(sink.errors(), (Strings{"\"" + f + "\" line 3 Environment variable TARN_TEST_UNSET is not set\n",
+                                      "\"" + f + "\" line 4 Environment variable TARN_TEST_UNSET is not set\n"}));
+    EXPECT_EQ(sink.places(), (Strings{f + ":3:1", f + ":4:1"}));
+}
+
+// /* */ comments, also across lines; // and # comments inside them mean nothing.
+TEST_F(Options, OptionFilesTakeBlockComments) {
+    const std::string f = dir.write("c.f", "-L a /* -L b\n -L c // */ -L d\n/* one */ -L e /**/-L f\n-L g/*h*/\n");
+    EXPECT_EQ(parse({"-f", f}), 0);
+    EXPECT_EQ(strings(opts.searchLibraries()), (Strings{"a", "d", "e", "f", "g/*h*/"}));
+    const std::string open = dir.write("o.f", "-L a\n  /* never closed\n-L b\n");
+    EXPECT_EQ(parse({"-f", open}), 1);
+    EXPECT_EQ(strings(opts.searchLibraries()), Strings{"a"});
+    EXPECT_EQ(sink.errors(), Strings{"\"" + open + "\" line 2 Unterminated comment in -f option file\n"});
+    EXPECT_EQ(sink.places().back(), open + ":2:3");
 }
 
 TEST_F(Options, DeeplyNestedOptionFiles) {

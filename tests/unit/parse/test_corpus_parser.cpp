@@ -22,7 +22,8 @@ Outcome parseCase(const CorpusCase& c, const std::vector<std::string>& files) {
     ParseResult r = parseArgs(c.args(files));
     Outcome o;
     for (const CaptureSink::Message& m : sink.messages) {
-        if (m.level == PORT_MSG_STATUS) continue;
+        // Notes tell more about the message before them.
+        if (m.level == PORT_MSG_STATUS || m.level == PORT_MSG_NOTE) continue;
         o.levels.push_back(m.level == PORT_MSG_ERROR ? "error" : m.level == PORT_MSG_WARNING ? "warning" : "other");
         o.messages.push_back(m.text.substr(0, m.text.size() - 1));
     }

@@ -29,16 +29,107 @@ protected:
     }
 };
 
-TEST_F(ParserErrors, ASyntaxErrorEndsTheCompilation) {
-    const std::string second = dir.write("second.v", "module s; endmodule\n");
+// After a syntax error the parse goes on at the next unit keyword: the unit
+// in error is dropped, the others are read, and every unit's first syntax
+// error is reported.
+TEST_F(ParserErrors, ASyntaxErrorDropsItsUnitAndTheParseGoesOn) {
+    const std::string second = dir.write("second.v", "module s; endmodule\nmodule t; assign = 1; endmodule\n");
     result = parse("module a; endmodule\nmodule b;\nwire w\nwire v;\nendmodule\nmodule c; endmodule\n", {second});
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], loc(4) + "unexpected token: wire");
-    // The units before the error stay; nothing after it is read.
-    EXPECT_EQ(result.compiled, Tn_StringList{"a"});
-    EXPECT_NE(result.unit("a"), nullptr);
+    EXPECT_EQ(errors(), (Texts{loc(4) + "unexpected token: wire", "\"" + second + "\" line 2 unexpected token: ="}));
+    EXPECT_EQ(result.compiled, (Tn_StringList{"a", "c", "s"}));
     EXPECT_EQ(result.unit("b"), nullptr);
-    for (const std::string& s : sink.statuses()) EXPECT_EQ(s.find("second.v"), std::string::npos) << s;
+    EXPECT_EQ(result.unit("t"), nullptr);
+    // Places carry the column of the unexpected token.
+    EXPECT_EQ(sink.places(), (Texts{dir / "t.v" + ":4:1", second + ":2:18"}));
+}
+
+// Three files, one fault each: three errors, and nothing that follows from them.
+TEST_F(ParserErrors, OneErrorPerFaultyUnitAcrossFiles) {
+    const std::string b = dir.write("b.v", "module b(x);\ninput x\noutput y;\nendmodule\nmodule b2; endmodule\n");
+    const std::string c = dir.write("c.v", "module c1;\n\n\ninitial x = ;\nendmodule\nmodule c; endmodule\n");
+    result = parse("module a;\nalways @(posedge clk begin end\nendmodule\n", {b, c});
+    ASSERT_EQ(errors().size(), 3u) << ::testing::PrintToString(errors());
+    EXPECT_EQ(errors()[0].substr(0, loc(2).size()), loc(2));
+    EXPECT_EQ(errors()[1].rfind("\"" + b + "\" line 3 ", 0), 0u);
+    EXPECT_EQ(errors()[2].rfind("\"" + c + "\" line 4 ", 0), 0u);
+    EXPECT_EQ(result.compiled, (Tn_StringList{"b2", "c"}));
+    EXPECT_TRUE(warnings().empty());
+}
+
+// A missing endmodule is found at the next module, which is still read.
+TEST_F(ParserErrors, AMissingEndmoduleLosesOnlyItsUnit) {
+    result = parse("module a;\nwire w;\nmodule b; endmodule\nmacromodule c; endmodule\n");
+    EXPECT_EQ(errors(), Texts{loc(3) + "expecting \"endmodule\", found 'module'"});
+    EXPECT_EQ(result.compiled, (Tn_StringList{"b", "c"}));
+    // At the end of input, nothing follows.
+    result = parse("module a;\nwire w;\n");
+    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_TRUE(result.compiled.empty());
+}
+
+// A table left open by a fault does not swallow the units after it.
+TEST_F(ParserErrors, AnOpenTableIsClosedByTheRecovery) {
+    result = parse("primitive p(o, i); output o; input i;\ntable 0 : 1 ;\nendprimitive\nmodule m; endmodule\n");
+    EXPECT_EQ(errors().size(), 1u) << ::testing::PrintToString(errors());
+    EXPECT_EQ(result.compiled, Tn_StringList{"m"});
+}
+
+// A scanner error ends the reading of its file; the next file is read.
+TEST_F(ParserErrors, AScannerErrorSkipsTheRestOfItsFile) {
+    const std::string second = dir.write("second.v", "module s; endmodule\n");
+    result = parse("module a; endmodule\nmodule b;\nwire w = `UNDEFINED;\nendmodule\nmodule c; endmodule\n", {second});
+    EXPECT_EQ(errors(), Texts{loc(3) + "Macro reference `UNDEFINED is not defined"});
+    EXPECT_EQ(result.compiled, (Tn_StringList{"a", "s"}));
+    EXPECT_EQ(sink.places(), Texts{dir / "t.v" + ":3:10"});
+}
+
+// Nodes keep the column of their first token, in what was padding after the
+// line: a location is no bigger than before.
+TEST_F(ParserErrors, NodesKeepTheirColumnAtNoCost) {
+    static_assert(sizeof(Tn_Location) == sizeof(Tn_Symbol) + 2 * sizeof(int32_t), "column in the padding");
+    EXPECT_EQ(sizeof(Tn_Location), sizeof(void*) == 8 ? 16u : 12u);
+    result = parse("  module m;\n\twire w;\n   assign w = 1'b0;\nendmodule\n");
+    Tn_VerilogModule* m = result.module("m");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->location().line, 1);
+    EXPECT_EQ(m->location().column, 3);
+    ASSERT_EQ(m->ContAssign.size(), 1u);
+    EXPECT_EQ(m->ContAssign[0]->location().line, 3);
+    EXPECT_EQ(m->ContAssign[0]->location().column, 11);  // at its target
+    // The dump format shows file and line only, as before.
+    EXPECT_NE(dumpOf(m).find("Location = " + dir / "t.v" + ":1\n"), std::string::npos) << dumpOf(m);
+}
+
+// A second definition of a unit names the first.
+TEST_F(ParserErrors, ADuplicateUnitNamesItsFirstDefinition) {
+    const std::string other = dir.write("other.v", "\n  module m; endmodule\n");
+    result = parse("module m; endmodule\n", {other});
+    EXPECT_EQ(errors(), Texts{"\"" + other + "\" line 2 Illegal redeclaration of 'm'"});
+    EXPECT_EQ(sink.notes(), Texts{loc(1) + "First definition of 'm'\n"});
+    EXPECT_EQ(sink.places(), (Texts{other + ":2:10", dir / "t.v" + ":1:8"}));
+    EXPECT_EQ(sink.identifiers(),
+              (Texts{"CompilingFile", "ModuleCompiled", "CompilingFile", "IllegalRedeclaration", "UnitFirstDefined",
+                     "ModuleCompiled"}));
+}
+
+// An `ifdef left open is reported at the end of the source, with a note on
+// where it began; a missing include file with where it was looked for.
+TEST_F(ParserErrors, PreprocessorErrorsSayWhereToLook) {
+    result = parse("module a; endmodule\n  `ifndef X\nmodule b; endmodule");
+    EXPECT_EQ(errors(), Texts{loc(3) + "End of source reached before all `ifdefs have been closed"});
+    EXPECT_EQ(sink.notes(), Texts{loc(2) + "This `ifndef is not closed\n"});
+    EXPECT_EQ(sink.places().back(), dir / "t.v" + ":2:3");
+
+    sink.clear();
+    const std::string inc = dir.mkdir("inc");
+    result = parse("`include \"gone.vh\"\n", {"+incdir+" + inc, "-I" + dir.path()});
+    EXPECT_EQ(errors(), Texts{loc(1) + "Could not find verilog include file 'gone.vh'"});
+    EXPECT_EQ(sink.notes(), Texts{loc(1) + "Looked for 'gone.vh' in the current directory and in the include "
+                                           "directories " + inc + ", " + dir.path() + "\n"});
+    sink.clear();
+    result = parse("`include \"gone.vh\"\n");
+    EXPECT_EQ(sink.notes(),
+              Texts{loc(1) + "Looked for 'gone.vh' in the current directory only: no include directories were given\n"});
 }
 
 TEST_F(ParserErrors, RecognitionMessagesNameTokens) {
@@ -53,12 +144,6 @@ TEST_F(ParserErrors, RecognitionMessagesNameTokens) {
     // A stray character is a token of its own that no rule takes.
     result = parse("module m;\nwire ` w;\nendmodule\n");
     expectOneErrorAt(2);
-}
-
-TEST_F(ParserErrors, ScannerErrorsEndTheCompilationToo) {
-    result = parse("module a; endmodule\nmodule b;\nwire w = `UNDEFINED;\nendmodule\n");
-    EXPECT_EQ(errors(), Texts{loc(3) + "Macro reference `UNDEFINED is not defined"});
-    EXPECT_EQ(result.compiled, Tn_StringList{"a"});
 }
 
 TEST_F(ParserErrors, NamedParameterValuesRecover) {

@@ -251,8 +251,9 @@ TEST_F(ParserExpressions, ExpressionTextEntry) {
 }
 
 TEST_F(ParserExpressions, DriverParsesOverridesAndReportsInvalidOnes) {
+    const std::string a = dir.write("a.v", "module a #(parameter w = 1, d = 1) (); endmodule\n");
     Tn_VerilogCompiler driver;
-    driver.compile({"tarn", "-top", "a", "-Gw=8'hf0+1", "-Gd=8+"});
+    driver.compile({"tarn", a.c_str(), "-top", "a", "-Gw=8'hf0+1", "-Gd=8+"});
     EXPECT_EQ(sink.errors(), (std::vector<std::string>{"Invalid value '8+' specified for parameter 'd'\n"}));
     std::unique_ptr<Tn_VerilogDesign> d = driver.buildDesign({"a"});
     ASSERT_EQ(d->root()->ModuleInstance.size(), 1u);
@@ -261,7 +262,7 @@ TEST_F(ParserExpressions, DriverParsesOverridesAndReportsInvalidOnes) {
     EXPECT_EQ(shape(top->ParamAssignment[0]->Value), "(+ based constant 8'hf0 1)");
     EXPECT_TRUE(top->ParamAssignment[0]->CmdLineParamAssignmentFlag);
     sink.clear();
-    driver.compile({"tarn", "-top", "a", "-G(1", "-G2"});
+    driver.compile({"tarn", a.c_str(), "-top", "a", "-G(1", "-G2"});
     EXPECT_EQ(sink.errors(), (std::vector<std::string>{"Invalid value '(1' specified for parameter\n"}));
 }
 

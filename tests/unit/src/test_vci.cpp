@@ -177,22 +177,34 @@ TEST(Flows, OptionErrorsStopTheFlowBeforeTopSearch) {
     EXPECT_EQ(sink.errors(), (Strings{"Unrecognized option 'nosuch'\n", "Source file missing.v does not exist\n"}));
 }
 
+// Two top-level candidates with parameters, for the -top and -G tests.
+std::string topsFile(const TempDir& dir) {
+    return dir.write("ab.v", "module a #(parameter width = 1, depth = 1, x = 0) (); endmodule\n"
+                             "module b #(parameter width = 1, depth = 1) (); localparam hidden = 2; endmodule\n");
+}
+
 TEST(Flows, MixedOverridesAreReportedOnceAndStopFurtherTops) {
     CaptureSink sink;
+    TempDir dir;
+    const std::string ab = topsFile(dir);
     Tn_VerilogCompiler driver;
-    EXPECT_EQ(driver.compile({"tarn", "-top", "a", "-top", "b", "-Gwidth=8", "-G4"}), 1);
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-top", "b", "-Gwidth=8", "-G4"}), 1);
     EXPECT_EQ(sink.errors(), Strings{"-G parameter assignments must either be all named or all ordered\n"});
     EXPECT_EQ(driver.takeResult(), nullptr);
     // Consistent overrides pass.
     sink.clear();
-    EXPECT_EQ(driver.compile({"tarn", "-top", "a", "-G1", "-G2"}), 0);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-G1", "-G2"}), 0);
+    EXPECT_TRUE(sink.errors().empty());
+    EXPECT_TRUE(sink.warnings().empty());
 }
 
 TEST(Flows, BuildDesignMakesOneTopInstanceEachWithEveryOverride) {
     CaptureSink sink;
+    TempDir dir;
+    const std::string ab = topsFile(dir);
     Tn_VerilogCompiler driver;
-    driver.compile({"tarn", "-top", "a", "-top", "b", "-Gwidth=8", "-Gdepth=2"});
+    driver.compile({"tarn", ab.c_str(), "-top", "a", "-top", "b", "-Gwidth=8", "-Gdepth=2"});
+    EXPECT_EQ(driver.chosenTops(), (Tn_StringList{"a", "b"}));
     std::unique_ptr<Tn_VerilogDesign> d = driver.buildDesign({"a", "b"});
     EXPECT_EQ(d->name().str(), "DESIGN");
     EXPECT_EQ(d->libraryName().str(), "work");
@@ -210,7 +222,7 @@ TEST(Flows, BuildDesignMakesOneTopInstanceEachWithEveryOverride) {
         EXPECT_TRUE(inst->ParamAssignment[0]->CmdLineParamAssignmentFlag);
     }
     // Mixed overrides: the first top keeps what came before the mismatch; no further tops.
-    driver.compile({"tarn", "-top", "a", "-Gwidth=8", "-G4", "-Gx=1"});
+    driver.compile({"tarn", ab.c_str(), "-top", "a", "-Gwidth=8", "-G4", "-Gx=1"});
     sink.clear();
     d = driver.buildDesign({"a", "b"});
     EXPECT_EQ(sink.errors(), Strings{"-G parameter assignments must either be all named or all ordered\n"});
@@ -218,13 +230,66 @@ TEST(Flows, BuildDesignMakesOneTopInstanceEachWithEveryOverride) {
     EXPECT_EQ(d->root()->ModuleInstance[0]->ParamAssignment.size(), 1u);
 }
 
+// A -top name that no unit has is an error, and nothing is chosen.
+TEST(Flows, AnUnknownTopIsAnError) {
+    CaptureSink sink;
+    TempDir dir;
+    const std::string ab = topsFile(dir);
+    dir.write("lib/c.v", "module c; endmodule\n");
+    Tn_VerilogCompiler driver;
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-top", "nosuch"}), 1);
+    EXPECT_EQ(sink.errors(), Strings{"Top level design unit nosuch not found\n"});
+    EXPECT_TRUE(driver.chosenTops().empty());
+    // One from a -y library is found there.
+    sink.clear();
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "c", "-y", dir / "lib", "+libext+.v"}), 0);
+    EXPECT_EQ(driver.chosenTops(), Tn_StringList{"c"});
+}
+
+// A named -G override that no top-level unit declares (as a parameter that
+// may be overridden) is a warning; a value that is not a constant is an error.
+TEST(Flows, OverridesNameDeclaredParametersAndGiveConstants) {
+    CaptureSink sink;
+    TempDir dir;
+    const std::string ab = topsFile(dir);
+    Tn_VerilogCompiler driver;
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-GNOPE=1", "-Gx=2", "-Ghidden=3", "-GNOPE=4"}), 0);
+    EXPECT_EQ(sink.warnings(), (Strings{"-G parameter 'NOPE' is not a parameter of any top level design unit\n",
+                                        "-G parameter 'hidden' is not a parameter of any top level design unit\n"}));
+    sink.clear();
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-Gwidth=abc", "-Gdepth=1e99999", "-Gx=8+", "-Gwidth=$time"}), 4);
+    EXPECT_EQ(sink.errors(), (Strings{"Invalid value 'abc' specified for parameter 'width'\n",
+                                      "Invalid value '1e99999' specified for parameter 'depth'\n",
+                                      "Invalid value '8+' specified for parameter 'x'\n",
+                                      "Invalid value '$time' specified for parameter 'width'\n"}));
+    sink.clear();
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-Gwidth=2**4-1", "-Gdepth=1.5e3", "-Gx=\"s\""}), 0);
+    EXPECT_TRUE(sink.errors().empty()) << ::testing::PrintToString(sink.errors());
+}
+
 TEST(Flows, DriverStateDoesNotCarryOverBetweenCalls) {
     CaptureSink sink;
+    TempDir dir;
+    const std::string ab = topsFile(dir);
     Tn_VerilogCompiler driver;
-    driver.compile({"tarn", "-top", "a", "+x"});
+    driver.compile({"tarn", ab.c_str(), "-top", "a", "+x"});
     EXPECT_TRUE(driver.options().hasPlusArg("x"));
-    driver.compile({"tarn", "-top", "a"});
+    driver.compile({"tarn", ab.c_str(), "-top", "a"});
     EXPECT_FALSE(driver.options().hasPlusArg("x"));
+}
+
+// What a caller without its own sink sees on standard error stays as it was.
+TEST(Flows, TheDefaultPrinterShowsARunAsBefore) {
+    TempDir dir;
+    const std::string f = dir.write("f.v", "module m;\nwire [3:0] w = 4'hfff;\nassign\nendmodule\nmodule n; endmodule\n");
+    testing::internal::CaptureStderr();
+    Tn_VpiPtr root = Tn_Vci::create_compiler()->compile(Tn_Vci::ArgList{Port_String("tarn"), Port_String(f)});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Compiling verilog file \"" + f + "\"\n"
+              "Warning: \"" + f + "\" line 2 Too many digits specified in hex constant\n"
+              "Error: \"" + f + "\" line 4 unexpected token: endmodule\n"
+              "Module <n> compiled\n");
+    EXPECT_EQ(root->error_count(), 1);
 }
 
 TEST(Flows, DataCompilerKeepsItsDesignAndRejectsParseAndElaborate) {
