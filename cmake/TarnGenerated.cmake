@@ -19,7 +19,7 @@ add_dependencies(tarn_objects tarn_vocabulary)
 
 # Node classes: the base and fields of every class of
 # verilog/model/tn_verilognodes.def as macros for TN_NODE_BODY. Targets that
-# link tarn compile after it is written (tarn's order dependencies).
+# use the library objects compile after it is written.
 set(TARN_NODE_FIELDS ${TARN_GENERATED_DIR}/verilog/model/tn_verilognodefields.h)
 add_custom_command(
   OUTPUT ${TARN_NODE_FIELDS}
@@ -28,7 +28,7 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/verilog/model/tn_verilognodes.def ${CMAKE_SOURCE_DIR}/cmake/TarnNodes.cmake
   COMMENT "Writing the node class fields")
 add_custom_target(tarn_nodefields DEPENDS ${TARN_NODE_FIELDS})
-add_dependencies(tarn tarn_nodefields)
+add_dependencies(tarn_objects tarn_nodefields)
 
 # Scanner: flex C++ scanner (engine class Tn_VerilogBaseFlexLexer).
 set(TARN_SCANNER_SOURCE ${TARN_GENERATED_DIR}/verilog/lex/tn_verilogflexlexer_rules.cpp)

@@ -284,7 +284,7 @@ void Tn_VerilogFlexLexer::resetInput() {
 bool Tn_VerilogFlexLexer::resumeWithNextFile() {
     if (state_.nextSource >= state_.sourceFiles.size()) return false;
     resetInput();
-    state_.directives().conditionals().clear();
+    state_.directives().clearConditionals();
     finished_ = false;
     return true;
 }
