@@ -32,6 +32,7 @@ const char* const kUsageLines[] = {
     "[-[no]recursive",
     "[-iteration_limit <iteration_limit>]",
     "[-recursion_limit <recursion_limit>]",
+    "[-instance_limit <instance_limit>]",
     "[-compact]",
     "{+incdir+<incdir>{+<incdir>}}",
     "{+libext+<libext>{+<libext>}}",
@@ -118,6 +119,7 @@ private:
             {"norecursive", &Parser::noRecursive},
             {"iteration_limit", &Parser::iterationLimit},
             {"recursion_limit", &Parser::recursionLimit},
+            {"instance_limit", &Parser::instanceLimit},
             {"compact", &Parser::compact},
             {"help", &Parser::help},
             {"h", &Parser::help},
@@ -168,6 +170,7 @@ private:
     void noRecursive(const Port_String&) { r_.recursive = false; }
     void iterationLimit(const Port_String&) { r_.iterationLimit = decimal(value()); }
     void recursionLimit(const Port_String&) { r_.recursionLimit = decimal(value()); }
+    void instanceLimit(const Port_String&) { r_.instanceLimit = decimal(value()); }
     void compact(const Port_String&) { r_.compact = true; }
     void help(const Port_String&) {
         o_.printUsage();

@@ -15,14 +15,14 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compile", "parse the sources in memory and choose the top-level units (no elaboration yet)", tarnCompile,
-     nullptr},
+    {"compile", "parse the sources in memory and elaborate the top-level units", tarnCompile, nullptr},
     {"parse", "parse the sources into binary libraries (not built yet)", nullptr, "binary libraries"},
     {"elaborate", "elaborate units stored in binary libraries (not built yet)", nullptr, "binary libraries"},
     {"data", "read only modules, ports, parameters and instances (not built yet)", nullptr,
      "the structure-only reader"},
     {"eval", "evaluate constant expressions as Tarn does", tarnEval, nullptr},
     {"tokens", "preprocess and scan the sources, print every token (-count: only count)", tarnTokens, nullptr},
+    {"tree", "compile, then print the elaborated hierarchy (-count: instances per module)", tarnTree, nullptr},
 };
 
 void usage(std::FILE* out) {

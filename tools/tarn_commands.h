@@ -12,5 +12,6 @@ typedef std::vector<Port_String> TarnArgs;
 int tarnCompile(const TarnArgs& args);
 int tarnEval(const TarnArgs& args);
 int tarnTokens(const TarnArgs& args);
+int tarnTree(const TarnArgs& args);
 
 #endif

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "library/tn_designunitlocator.h"
 #include "library/tn_transientlibrary.h"
 
 #include "util/tn_exception.h"
 #include "util/tn_message.h"
+#include "verilog/driver/tn_verilogxldesignunitlocator.h"
+#include "verilog/elab/tn_verilogelaborator.h"
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -77,7 +80,10 @@ void Tn_VerilogCompiler::compileFlow() {
     if (!errorsSoFar()) parseSources(*work, nullptr);
     Tn_StringList tops;
     if (!errorsSoFar()) tops = topUnits(*work);
-    if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (errorsSoFar()) return;
+    // Modules the sources do not define are looked for in -v files and -y directories.
+    Tn_VerilogXLDesignUnitLocator locator(options_, libraries, *parser_);
+    elaborateTops(tops, options_.recursive(), locator);
 }
 
 void Tn_VerilogCompiler::parseFlow() {
@@ -86,8 +92,10 @@ void Tn_VerilogCompiler::parseFlow() {
     Tn_Library* work = libraries.open(options_.workLibrary());
     Tn_StringList compiled;
     if (!errorsSoFar()) parseSources(*work, &compiled);
+    if (errorsSoFar()) return;
     // Each unit compiled here is checked by itself.
-    if (!errorsSoFar()) elaborateTops(compiled, false);
+    Tn_LibraryDesignUnitLocator locator(libraries, options_.workLibrary(), options_.searchLibraries(), false);
+    elaborateTops(compiled, false, locator);
 }
 
 void Tn_VerilogCompiler::elaborateFlow() {
@@ -95,7 +103,10 @@ void Tn_VerilogCompiler::elaborateFlow() {
     Tn_Library* work = libraries.open(options_.workLibrary());
     Tn_StringList tops;
     if (!errorsSoFar()) tops = topUnits(*work);
-    if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    if (errorsSoFar()) return;
+    Tn_LibraryDesignUnitLocator locator(libraries, options_.workLibrary(), options_.searchLibraries(),
+                                        options_.recursive());
+    elaborateTops(tops, options_.recursive(), locator);
 }
 
 void Tn_VerilogCompiler::parseSources(Tn_Library& work, Tn_StringList* compiled) {
@@ -144,9 +155,9 @@ Tn_StringList Tn_VerilogCompiler::findTopUnits(Tn_Library& work, bool recursive)
     return tops;
 }
 
-void Tn_VerilogCompiler::elaborateTops(const Tn_StringList& tops, bool /*recursive*/) {
+void Tn_VerilogCompiler::elaborateTops(const Tn_StringList& tops, bool recursive, Tn_DesignUnitLocator& locator) {
     std::unique_ptr<Tn_VerilogDesign> design = buildDesign(tops);
-    // Elaboration of the container replaces result_ here.
+    if (!errorsSoFar()) result_ = Tn_VerilogElaborator::elaborate(*design, &locator, recursive);
     if (result_ && options_.hasPlusArg("tarn+memoryreport")) result_->memoryReport();
     if (errorsSoFar()) result_.reset();
 }

@@ -9,6 +9,7 @@
 #include "util/tn_messagecheckpoint.h"
 #include "verilog/lex/tn_verilogfilelist.h"
 
+class Tn_DesignUnitLocator;
 class Tn_Library;
 class Tn_VerilogDesign;
 class Tn_VerilogModuleInstance;
@@ -66,8 +67,9 @@ private:
     void parseSources(Tn_Library& work, Tn_StringList* compiled);
     // The -top names, else the units no other unit instantiates (error when none).
     Tn_StringList topUnits(Tn_Library& work);
-    // Elaborates tops (built into a design container) and keeps the result.
-    void elaborateTops(const Tn_StringList& tops, bool recursive);
+    // Elaborates tops (built into a design container), finding definitions
+    // through locator, and keeps the result.
+    void elaborateTops(const Tn_StringList& tops, bool recursive, Tn_DesignUnitLocator& locator);
     // Applies the -G overrides to one top instance (all named or all ordered).
     void applyOverrides(Tn_VerilogDesign& design, Tn_VerilogModuleInstance& inst);
 

@@ -92,7 +92,7 @@ TEST_F(ScannerInputs, StatusLinesNameTheLibraryWhenUnitsAreNotElaboratedAtOnce) 
 }
 
 TEST_F(ScannerInputs, EveryCallOfADriverScansItsSourcesAnew) {
-    const std::string a = dir.write("a.v", "`define A\n");
+    const std::string a = dir.write("a.v", "`define A\nmodule x; endmodule\n");
     const std::string b = dir.write("b.v", "`ifdef A\n`else\n`else\n`endif\n");
     Tn_VerilogCompiler driver;
     EXPECT_EQ(driver.compile({"tarn", b.c_str(), "-top", "x"}), 1);

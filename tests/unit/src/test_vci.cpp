@@ -183,16 +183,18 @@ TEST(Flows, MixedOverridesAreReportedOnceAndStopFurtherTops) {
     EXPECT_EQ(driver.compile({"tarn", "-top", "a", "-top", "b", "-Gwidth=8", "-G4"}), 1);
     EXPECT_EQ(sink.errors(), Strings{"-G parameter assignments must either be all named or all ordered\n"});
     EXPECT_EQ(driver.takeResult(), nullptr);
-    // Consistent overrides pass.
+    // Consistent overrides pass: elaboration comes to look for the module.
     sink.clear();
-    EXPECT_EQ(driver.compile({"tarn", "-top", "a", "-G1", "-G2"}), 0);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(driver.compile({"tarn", "-top", "a", "-G1", "-G2"}), 1);
+    EXPECT_EQ(sink.errors(), Strings{"Could not find module/primitive 'a'\n"});
 }
 
 TEST(Flows, BuildDesignMakesOneTopInstanceEachWithEveryOverride) {
     CaptureSink sink;
+    TempDir dir;
+    const std::string v = dir.write("ab.v", "module a #(parameter width = 1, depth = 1); endmodule\nmodule b; endmodule\n");
     Tn_VerilogCompiler driver;
-    driver.compile({"tarn", "-top", "a", "-top", "b", "-Gwidth=8", "-Gdepth=2"});
+    EXPECT_EQ(driver.compile({"tarn", v, "-top", "a", "-top", "b", "-Gwidth=8", "-Gdepth=2"}), 0);
     std::unique_ptr<Tn_VerilogDesign> d = driver.buildDesign({"a", "b"});
     EXPECT_EQ(d->name().str(), "DESIGN");
     EXPECT_EQ(d->libraryName().str(), "work");
