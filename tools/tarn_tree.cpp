@@ -20,8 +20,8 @@ int tarnTree(const TarnArgs& args) {
     compiler.compile(rest);
     std::unique_ptr<Tn_VerilogDesign> design = compiler.takeResult();
     if (!design) return 1;
-    Tn_VerilogHierarchyReport report(*design);
-    const std::string text = count ? report.countText() : report.tree();
+    const std::string text =
+        count ? Tn_VerilogHierarchyReport::countText(*design) : Tn_VerilogHierarchyReport::tree(*design);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }

@@ -24,9 +24,11 @@ int ElabTest::compile(const std::string& source, const std::vector<std::string>&
     return errors;
 }
 
-std::string ElabTest::tree() const { return design ? Tn_VerilogHierarchyReport(*design).tree() : std::string(); }
+std::string ElabTest::tree() const { return design ? Tn_VerilogHierarchyReport::tree(*design) : std::string(); }
 
-std::string ElabTest::counts() const { return design ? Tn_VerilogHierarchyReport(*design).countText() : std::string(); }
+std::string ElabTest::counts() const {
+    return design ? Tn_VerilogHierarchyReport::countText(*design) : std::string();
+}
 
 std::string ElabTest::clean(const std::string& source, const std::vector<std::string>& args) {
     EXPECT_EQ(compile(source, args), 0);

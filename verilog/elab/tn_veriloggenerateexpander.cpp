@@ -46,6 +46,12 @@ bool isTrue(const Tn_VerilogValuePtr& v) { return v && !v->isNull() && v->toBool
 
 bool indefinite(const Tn_VerilogValuePtr& v) { return !v || v->isNull() || v->hasUnknown(); }
 
+// A value as a literal of its width: 1'bx, 32'b0000...
+Port_String literal(const Tn_VerilogValuePtr& v) {
+    if (!v->vector()) return v->toText();
+    return Port_String::doFormat("%u'%sb%s", v->width(), v->isSigned() ? "s" : "", v->toBinaryText().c_str());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- elements
@@ -113,7 +119,7 @@ void Tn_VerilogGenerateExpander::expandFor(Tn_VerilogGenerateFor* source, Tn_Ver
     if (init->isNull())
         TN_ISSUE(GenerateForInitIllegal, source->locationText().c_str());
     else if (init->hasUnknown())
-        TN_ISSUE(GenvarInitialIndefinite, source->locationText().c_str(), genvar->Name.c_str(), init->toText().c_str());
+        TN_ISSUE(GenvarInitialIndefinite, source->locationText().c_str(), genvar->Name.c_str(), literal(init).c_str());
     const int32_t limit = e_.options().iterationLimit();
     if (!e_.recursive()) {
         if (!checkpoint.errorsIssued() && e_.take(1, source)) makeElement(array, source, genvar);
@@ -147,7 +153,7 @@ void Tn_VerilogGenerateExpander::expandFor(Tn_VerilogGenerateFor* source, Tn_Ver
             }
             if (next->hasUnknown()) {
                 TN_ISSUE(GenvarUpdateIndefinite, source->locationText().c_str(), genvar->Name.c_str(),
-                         next->toText().c_str());
+                         literal(next).c_str());
                 break;
             }
             genvar->Value = next->toInt();

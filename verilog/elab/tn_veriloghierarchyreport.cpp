@@ -28,9 +28,11 @@ std::string scopeName(const Tn_Symbol& name, const Tn_VerilogConcurrentRegion* e
     return text;
 }
 
+// Counts always; writes the tree when given one (its indentation alone is
+// quadratic in the depth).
 class Reporter : public Tn_VerilogHierarchyWalker {
 public:
-    Reporter(Tn_VerilogElabContext& ctx, std::string& tree, std::map<std::string, uint64_t>& counts)
+    Reporter(Tn_VerilogElabContext& ctx, std::string* tree, std::map<std::string, uint64_t>& counts)
         : Tn_VerilogHierarchyWalker(ctx), tree_(tree), counts_(counts) {}
 
 protected:
@@ -45,14 +47,14 @@ protected:
             if (!g->isUnnamed()) line = scopeName(g->Name, g);
         }
         const bool shown = !line.empty();
-        if (shown) {
+        if (shown && tree_) {
             for (const Tn_VerilogParameter* p : region->Parameter)
                 line += " " + std::string(p->Name.c_str()) + "=" + valueText(p->value());
-            tree_.append(2 * depth_, ' ');
-            tree_ += line;
-            tree_ += '\n';
-            ++depth_;
+            tree_->append(2 * depth_, ' ');
+            *tree_ += line;
+            *tree_ += '\n';
         }
+        if (shown) ++depth_;
         shown_.push_back(shown);
         return true;
     }
@@ -62,7 +64,7 @@ protected:
     }
 
 private:
-    std::string& tree_;
+    std::string* tree_;
     std::map<std::string, uint64_t>& counts_;
     size_t depth_ = 0;
     std::vector<bool> shown_;
@@ -70,16 +72,33 @@ private:
 
 }  // namespace
 
-Tn_VerilogHierarchyReport::Tn_VerilogHierarchyReport(const Tn_VerilogDesign& design) {
+namespace {
+
+void report(const Tn_VerilogDesign& design, std::string* tree, std::map<std::string, uint64_t>& counts) {
     Tn_VerilogDesign& d = const_cast<Tn_VerilogDesign&>(design);
     if (!d.root()) return;
     Tn_VerilogElabContext ctx(true, &d.options(), nullptr, &d);
-    Reporter reporter(ctx, tree_, counts_);
+    Reporter reporter(ctx, tree, counts);
     reporter.walk(d.root(), nullptr);
 }
 
-std::string Tn_VerilogHierarchyReport::countText() const {
+}  // namespace
+
+std::string Tn_VerilogHierarchyReport::tree(const Tn_VerilogDesign& design) {
     std::string text;
-    for (const auto& c : counts_) text += std::to_string(c.second) + " " + c.first + "\n";
+    std::map<std::string, uint64_t> counts;
+    report(design, &text, counts);
+    return text;
+}
+
+std::map<std::string, uint64_t> Tn_VerilogHierarchyReport::counts(const Tn_VerilogDesign& design) {
+    std::map<std::string, uint64_t> counts;
+    report(design, nullptr, counts);
+    return counts;
+}
+
+std::string Tn_VerilogHierarchyReport::countText(const Tn_VerilogDesign& design) {
+    std::string text;
+    for (const auto& c : counts(design)) text += std::to_string(c.second) + " " + c.first + "\n";
     return text;
 }

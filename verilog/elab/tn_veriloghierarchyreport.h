@@ -17,18 +17,12 @@ class Tn_VerilogDesign;
 
 class Tn_VerilogHierarchyReport {
 public:
-    explicit Tn_VerilogHierarchyReport(const Tn_VerilogDesign& design);
-
     // Each line ends with a newline.
-    const std::string& tree() const { return tree_; }
+    static std::string tree(const Tn_VerilogDesign& design);
     // Definition name -> instances, in byte order of the names.
-    const std::map<std::string, uint64_t>& counts() const { return counts_; }
+    static std::map<std::string, uint64_t> counts(const Tn_VerilogDesign& design);
     // "<count> <name>" per line.
-    std::string countText() const;
-
-private:
-    std::string tree_;
-    std::map<std::string, uint64_t> counts_;
+    static std::string countText(const Tn_VerilogDesign& design);
 };
 
 #endif

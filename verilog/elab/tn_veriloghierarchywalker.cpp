@@ -22,12 +22,10 @@ void Tn_VerilogAncestorIndex::push(const Tn_VerilogScope* scope) {
 void Tn_VerilogAncestorIndex::pop() {
     if (segments_.empty()) return;
     const Entry& e = segments_.back();
+    // Emptied entries stay: a walk enters the same definitions again and again.
     if (e.module) {
         auto it = modules_.find(e.defName);
-        if (it != modules_.end()) {
-            it->second.pop_back();
-            if (it->second.empty()) modules_.erase(it);
-        }
+        if (it != modules_.end() && !it->second.empty()) it->second.pop_back();
     }
     segments_.pop_back();
 }
@@ -40,7 +38,7 @@ void Tn_VerilogAncestorIndex::clear() {
 bool Tn_VerilogAncestorIndex::hasAncestorModule(const Tn_Symbol& defName) const {
     if (segments_.empty() || !segments_.back().module) return false;
     auto it = modules_.find(defName);
-    return it != modules_.end() && it->second.back() == segments_.back().segment;
+    return it != modules_.end() && !it->second.empty() && it->second.back() == segments_.back().segment;
 }
 
 int32_t Tn_VerilogAncestorIndex::countAncestorModules(const Tn_Symbol& defName) const {
