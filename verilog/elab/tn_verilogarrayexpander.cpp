@@ -39,7 +39,7 @@ bool Tn_VerilogArrayExpander::bounds(Tn_VerilogRange* range, Tn_VerilogConcurren
     if (!range) return false;
     range->resolveNames(scope);
     if (!range->bounds(left, right)) {
-        range->check(e_.context());
+        range->check(builder_.context());
         return false;
     }
     const int64_t span = static_cast<int64_t>(left) - right;

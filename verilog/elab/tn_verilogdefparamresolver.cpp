@@ -10,9 +10,12 @@
 #include "verilog/model/tn_verilogscopes.h"
 
 Tn_VerilogDefParamResolver::Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e)
-    : Tn_VerilogHierarchyWalker(e.context()), e_(e) {}
+    : Tn_VerilogDefParamResolver(e, e.context()) {}
 
-bool Tn_VerilogDefParamResolver::apply(Tn_VerilogElaboration& e, Tn_VerilogDefParam* d) {
+Tn_VerilogDefParamResolver::Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e, Tn_VerilogElabContext& ctx)
+    : Tn_VerilogHierarchyWalker(ctx), e_(e) {}
+
+bool Tn_VerilogDefParamResolver::apply(Tn_VerilogElabContext& ctx, Tn_VerilogDefParam* d) {
     Tn_VerilogName* target = d->Target;
     if (!target) return true;
     // A target tried before may have resolved part of the way, to a scope
@@ -34,7 +37,9 @@ bool Tn_VerilogDefParamResolver::apply(Tn_VerilogElaboration& e, Tn_VerilogDefPa
         return true;
     }
     // The value is written, and so copied, in the defparam's scope.
-    if (Tn_VerilogExpression* v = d->Source->elaborateInParameter(e.context())) p->OverrideExpr = v;
+    ctx.pushScope(d->Scope);
+    if (Tn_VerilogExpression* v = d->Source->elaborateInParameter(ctx)) p->OverrideExpr = v;
+    ctx.popScope();
     return true;
 }
 
@@ -50,7 +55,7 @@ bool Tn_VerilogDefParamResolver::enter(Tn_VerilogScope* newScope, Tn_VerilogScop
         d->Target = s->Target ? static_cast<Tn_VerilogName*>(s->Target->elaborateCopy(e_.context())) : nullptr;
         d->Source = s->Source ? s->Source->elaborateCopy(e_.context()) : nullptr;
         target->DefParam.push_back(d);
-        if (e_.recursive() && !apply(e_, d)) e_.pendingDefParams().push_back(d);
+        if (e_.recursive() && !apply(context(), d)) e_.pendingDefParams().push_back(d);
     }
     return true;
 }
@@ -58,12 +63,8 @@ bool Tn_VerilogDefParamResolver::enter(Tn_VerilogScope* newScope, Tn_VerilogScop
 void Tn_VerilogDefParamResolver::retryPending(Tn_VerilogElaboration& e) {
     std::deque<Tn_VerilogDefParam*> pending;
     pending.swap(e.pendingDefParams());
-    Tn_VerilogElabContext& ctx = e.context();
-    for (Tn_VerilogDefParam* d : pending) {
-        ctx.pushScope(d->Scope);
-        if (!apply(e, d)) e.pendingDefParams().push_back(d);
-        ctx.popScope();
-    }
+    for (Tn_VerilogDefParam* d : pending)
+        if (!apply(e.context(), d)) e.pendingDefParams().push_back(d);
 }
 
 void Tn_VerilogDefParamResolver::reportMissing(Tn_VerilogElaboration& e) {

@@ -14,6 +14,7 @@ class Tn_VerilogElaboration;
 class Tn_VerilogDefParamResolver : public Tn_VerilogHierarchyWalker {
 public:
     explicit Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e);
+    Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e, Tn_VerilogElabContext& ctx);
 
     // Tries every pending defparam again; those still not found stay pending.
     static void retryPending(Tn_VerilogElaboration& e);
@@ -24,9 +25,8 @@ protected:
     bool enter(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) override;
 
 private:
-    // Applies d (its scope on top of the context); false when its target
-    // does not exist (yet).
-    static bool apply(Tn_VerilogElaboration& e, Tn_VerilogDefParam* d);
+    // Applies d; false when its target does not exist (yet).
+    static bool apply(Tn_VerilogElabContext& ctx, Tn_VerilogDefParam* d);
 
     Tn_VerilogElaboration& e_;
 };

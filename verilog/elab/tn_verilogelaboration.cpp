@@ -18,8 +18,11 @@ Tn_VerilogNodeFactory& Tn_VerilogElaboration::factory() { return design_.factory
 
 const Tn_VerilogOptions& Tn_VerilogElaboration::options() const { return design_.options(); }
 
-void Tn_VerilogElaboration::freshContext() {
-    context_.reset(new Tn_VerilogElabContext(recursive_, &design_.options(), locator_, &design_));
+void Tn_VerilogElaboration::freshContext() { context_ = newContext(); }
+
+std::unique_ptr<Tn_VerilogElabContext> Tn_VerilogElaboration::newContext() const {
+    return std::unique_ptr<Tn_VerilogElabContext>(
+        new Tn_VerilogElabContext(recursive_, &design_.options(), locator_, &design_));
 }
 
 bool Tn_VerilogElaboration::take(uint64_t n, const Tn_VerilogNode* where) {

@@ -45,6 +45,9 @@ public:
     // The context of the running iteration; freshContext() starts another.
     Tn_VerilogElabContext& context() { return *context_; }
     void freshContext();
+    // Another context over the same design (a walker that keeps its path
+    // from one iteration of the deferred loop to the next has its own).
+    std::unique_ptr<Tn_VerilogElabContext> newContext() const;
 
     // Whether an error was issued since elaboration began.
     bool failed() const { return checkpoint_.errorsIssued(); }

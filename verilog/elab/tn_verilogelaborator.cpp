@@ -38,15 +38,15 @@ protected:
 };
 
 // One iteration of the deferred loop over the scopes recorded by the last.
-void expandDeferred(Tn_VerilogElaboration& e, const std::vector<Tn_VerilogElaboration::ScopeRecord>& records) {
+void expandDeferred(Tn_VerilogElaboration& e, Tn_VerilogScopeBuilder& builder,
+                    const std::vector<Tn_VerilogElaboration::ScopeRecord>& records) {
+    Tn_VerilogArrayExpander arrays(e, builder);
+    Tn_VerilogGenerateExpander generates(e, builder);
     for (const Tn_VerilogElaboration::ScopeRecord& r : records) {
         Tn_VerilogConcurrentRegion* target = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(r.newScope);
         Tn_VerilogConcurrentRegion* source = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(r.sourceScope);
-        if (!target || !source || e.exhausted()) continue;
-        Tn_VerilogScopeBuilder builder(e);
-        builder.startAt(target, source);
-        Tn_VerilogArrayExpander arrays(e, builder);
-        Tn_VerilogGenerateExpander generates(e, builder);
+        if (!target || !source || builder.stopped()) continue;
+        builder.moveTo(target, source);
         for (Tn_VerilogModuleArray* a : source->ModuleArray)
             if (!builder.stopped()) arrays.expand(a, target);
         for (Tn_VerilogPrimitiveArray* a : source->PrimitiveArray)
@@ -56,20 +56,15 @@ void expandDeferred(Tn_VerilogElaboration& e, const std::vector<Tn_VerilogElabor
     }
 }
 
-// A pass over each subtree the running iteration made.
-template <class Pass>
-void overSubtrees(Tn_VerilogElaboration& e, const std::vector<Tn_VerilogElaboration::ScopeRecord>& subtrees) {
+// A pass over each subtree the running iteration made. The walker keeps its
+// path from one subtree, and one iteration, to the next: recursion through
+// generate constructs makes one level per iteration, each below the last.
+void overSubtrees(Tn_VerilogHierarchyWalker& pass, const std::vector<Tn_VerilogElaboration::ScopeRecord>& subtrees) {
     for (const Tn_VerilogElaboration::ScopeRecord& s : subtrees) {
-        Pass pass(e);
-        pass.startAt(s.newScope->Parent);
+        pass.moveTo(s.newScope->Parent);
         pass.walk(s.newScope, s.sourceScope);
     }
 }
-
-class Evaluator : public Tn_VerilogParameterEvaluator {
-public:
-    explicit Evaluator(Tn_VerilogElaboration& e) : Tn_VerilogParameterEvaluator(e.context()) {}
-};
 
 }  // namespace
 
@@ -95,19 +90,27 @@ std::unique_ptr<Tn_VerilogDesign> Tn_VerilogElaborator::elaborate(Tn_VerilogDesi
         Tn_VerilogParameterEvaluator pass3(e.context());
         pass3.walk(root, source);
     }
-    while (!e.failed() && !e.deferred().empty()) {
-        std::vector<Tn_VerilogElaboration::ScopeRecord> records;
-        records.swap(e.deferred());
-        e.madeSubtrees().clear();
-        e.freshContext();
-        expandDeferred(e, records);
-        if (e.failed()) break;
-        Tn_VerilogDefParamResolver::retryPending(e);
-        if (e.failed()) break;
-        const std::vector<Tn_VerilogElaboration::ScopeRecord> made = e.madeSubtrees();
-        overSubtrees<Tn_VerilogDefParamResolver>(e, made);
-        if (e.failed()) break;
-        overSubtrees<Evaluator>(e, made);
+    {
+        // The walkers of the deferred loop live through it, each on a context of its own.
+        std::unique_ptr<Tn_VerilogElabContext> buildContext = e.newContext(), defparamContext = e.newContext(),
+                                               evaluateContext = e.newContext();
+        Tn_VerilogScopeBuilder builder(e, *buildContext);
+        Tn_VerilogDefParamResolver defparams(e, *defparamContext);
+        Tn_VerilogParameterEvaluator evaluator(*evaluateContext);
+        while (!e.failed() && !e.deferred().empty()) {
+            std::vector<Tn_VerilogElaboration::ScopeRecord> records;
+            records.swap(e.deferred());
+            e.madeSubtrees().clear();
+            e.freshContext();
+            expandDeferred(e, builder, records);
+            if (e.failed()) break;
+            Tn_VerilogDefParamResolver::retryPending(e);
+            if (e.failed()) break;
+            const std::vector<Tn_VerilogElaboration::ScopeRecord> made = e.madeSubtrees();
+            overSubtrees(defparams, made);
+            if (e.failed()) break;
+            overSubtrees(evaluator, made);
+        }
     }
     if (!e.failed()) Tn_VerilogDefParamResolver::reportMissing(e);
     if (!e.failed()) {

@@ -89,7 +89,7 @@ void Tn_VerilogGenerateExpander::makeElement(Tn_VerilogGenerateArray* array, Tn_
 void Tn_VerilogGenerateExpander::expandFor(Tn_VerilogGenerateFor* source, Tn_VerilogGenerateFor* copy,
                                            Tn_VerilogConcurrentRegion* scope) {
     Tn_VerilogNodeFactory& f = e_.factory();
-    Tn_VerilogElabContext& ctx = e_.context();
+    Tn_VerilogElabContext& ctx = builder_.context();
     Tn_VerilogGenerateArray* tmpl = source->GenerateArray;
     Tn_VerilogGenerateArray* array = f.createGenerateArray(tmpl ? tmpl->location() : source->location());
     array->Name = tmpl ? tmpl->Name : Tn_Symbol();
@@ -192,7 +192,7 @@ Tn_VerilogGenerateBlock* Tn_VerilogGenerateExpander::expandBlock(Tn_VerilogGener
 // a list, not by recursion.
 void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_VerilogConcurrentRegion* scope) {
     Tn_VerilogNodeFactory& f = e_.factory();
-    Tn_VerilogElabContext& ctx = e_.context();
+    Tn_VerilogElabContext& ctx = builder_.context();
     Tn_VerilogNode* top = nullptr;
     std::vector<std::pair<Tn_VerilogGenerateStatement*, Tn_VerilogNode**>> work{{source, &top}};
     while (!work.empty() && !builder_.stopped()) {

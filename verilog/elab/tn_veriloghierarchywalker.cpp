@@ -51,32 +51,42 @@ int32_t Tn_VerilogAncestorIndex::countAncestorModules(const Tn_Symbol& defName) 
 Tn_VerilogHierarchyWalker::Tn_VerilogHierarchyWalker(Tn_VerilogElabContext& ctx) : ctx_(ctx) {}
 
 Tn_VerilogHierarchyWalker::~Tn_VerilogHierarchyWalker() {
-    while (pathDepth_) pop();
+    while (!path_.empty()) pop();
 }
 
 void Tn_VerilogHierarchyWalker::push(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) {
     ctx_.pushScope(newScope, sourceScope);
     ancestors_.push(newScope);
-    ++pathDepth_;
+    path_.push_back(newScope);
+    onPath_.insert(newScope);
 }
 
 void Tn_VerilogHierarchyWalker::pop() {
     ctx_.popScope();
     ancestors_.pop();
-    --pathDepth_;
+    onPath_.erase(path_.back());
+    path_.pop_back();
 }
 
-void Tn_VerilogHierarchyWalker::startAt(Tn_VerilogScope* scope, Tn_VerilogScope* source) {
-    while (pathDepth_) pop();
+void Tn_VerilogHierarchyWalker::moveTo(Tn_VerilogScope* scope, Tn_VerilogScope* source) {
+    // Up from scope to the first scope on the path (a scope is on the path
+    // once): that one stays, what is below it goes.
     std::vector<Tn_VerilogScope*> chain;
-    for (Tn_VerilogScope* s = scope; s; s = s->Parent) chain.push_back(s);
+    Tn_VerilogScope* s = scope;
+    for (; s && !onPath_.count(s); s = s->Parent) chain.push_back(s);
+    while (!path_.empty() && path_.back() != s) pop();
     for (size_t i = chain.size(); i-- > 0;) push(chain[i], i == 0 ? source : nullptr);
+    // The source of a scope already on the path is what the caller says.
+    if (chain.empty() && !path_.empty() && source) {
+        pop();
+        push(scope, source);
+    }
 }
 
 void Tn_VerilogHierarchyWalker::enterPath(Tn_VerilogScope* scope, Tn_VerilogScope* source) { push(scope, source); }
 
 void Tn_VerilogHierarchyWalker::leavePath() {
-    if (pathDepth_) pop();
+    if (!path_.empty()) pop();
 }
 
 bool Tn_VerilogHierarchyWalker::enter(Tn_VerilogScope*, Tn_VerilogScope*) { return true; }
@@ -156,7 +166,7 @@ void Tn_VerilogHierarchyWalker::walk(Tn_VerilogScope* newScope, Tn_VerilogScope*
         Cursor cursor;
     };
     std::vector<Frame> stack;
-    const size_t base = pathDepth_;
+    const size_t base = path_.size();
     push(newScope, sourceScope);
     if (!enter(newScope, sourceScope)) {
         leave(newScope, sourceScope);
@@ -182,5 +192,5 @@ void Tn_VerilogHierarchyWalker::walk(Tn_VerilogScope* newScope, Tn_VerilogScope*
         pop();
         stack.pop_back();
     }
-    while (pathDepth_ > base) pop();
+    while (path_.size() > base) pop();
 }

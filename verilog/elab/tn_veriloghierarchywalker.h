@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "util/tn_symbol.h"
@@ -56,8 +57,10 @@ public:
     Tn_VerilogHierarchyWalker(const Tn_VerilogHierarchyWalker&) = delete;
     Tn_VerilogHierarchyWalker& operator=(const Tn_VerilogHierarchyWalker&) = delete;
 
-    // Sets the path to scope and its parents (outermost first), without events.
-    void startAt(Tn_VerilogScope* scope, Tn_VerilogScope* source = nullptr);
+    // Sets the path to scope and its parents (outermost first), without
+    // events. Only the part of the path that changes is left and entered, so
+    // moving between nearby places of a deep hierarchy costs little.
+    void moveTo(Tn_VerilogScope* scope, Tn_VerilogScope* source = nullptr);
     // Adds scope to the path / removes the innermost, without events.
     void enterPath(Tn_VerilogScope* scope, Tn_VerilogScope* source = nullptr);
     void leavePath();
@@ -90,7 +93,8 @@ private:
 
     Tn_VerilogElabContext& ctx_;
     Tn_VerilogAncestorIndex ancestors_;
-    size_t pathDepth_ = 0;
+    std::vector<Tn_VerilogScope*> path_;
+    std::unordered_set<const Tn_VerilogScope*> onPath_;
     bool stopped_ = false;
 };
 

@@ -116,7 +116,7 @@ void Tn_VerilogPortConnector::connectArray(Tn_VerilogModuleArray* array) {
         if (inst && inst->Module) elements.push_back(inst);
     // Stubs have no ports to connect.
     if (elements.empty() || !elements.front()->SourceModule) return;
-    Tn_VerilogElabContext& ctx = e_.context();
+    Tn_VerilogElabContext& ctx = context();
     Tn_VerilogModule* first = elements.front()->Module;
     const size_t ports = first->Port.size();
     const uint32_t n = static_cast<uint32_t>(elements.size());

@@ -12,8 +12,10 @@
 #include "verilog/model/tn_verilogspecify.h"
 #include "verilog/model/tn_verilogstatements.h"
 
-Tn_VerilogScopeBuilder::Tn_VerilogScopeBuilder(Tn_VerilogElaboration& e)
-    : Tn_VerilogHierarchyWalker(e.context()), e_(e), instances_(e) {}
+Tn_VerilogScopeBuilder::Tn_VerilogScopeBuilder(Tn_VerilogElaboration& e) : Tn_VerilogScopeBuilder(e, e.context()) {}
+
+Tn_VerilogScopeBuilder::Tn_VerilogScopeBuilder(Tn_VerilogElaboration& e, Tn_VerilogElabContext& ctx)
+    : Tn_VerilogHierarchyWalker(ctx), e_(e), instances_(e) {}
 
 namespace {
 

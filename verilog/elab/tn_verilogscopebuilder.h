@@ -19,6 +19,7 @@ class Tn_VerilogElaboration;
 class Tn_VerilogScopeBuilder : public Tn_VerilogHierarchyWalker {
 public:
     explicit Tn_VerilogScopeBuilder(Tn_VerilogElaboration& e);
+    Tn_VerilogScopeBuilder(Tn_VerilogElaboration& e, Tn_VerilogElabContext& ctx);
 
     Tn_VerilogInstanceBuilder& instances() { return instances_; }
 

@@ -33,6 +33,16 @@ TEST_F(Limits, AHierarchyOneHundredThousandDeepElaborates) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100000);
 }
 
+TEST_F(Limits, RecursionThroughGenerateOneLevelPerIterationStaysLinear) {
+    // Each level is made by its own iteration of the deferred loop; the
+    // walkers keep their path between iterations instead of rebuilding it.
+    EXPECT_EQ(compile("module top; m u(); endmodule\n"
+                      "module m; generate if (1) begin : g m inner(); end endgenerate endmodule\n",
+                      {"-top", "top", "-recursion_limit", "30000"}),
+              1);
+    EXPECT_EQ(errors(), Texts{loc(2) + "Module 'm' recursion limit of 30000 has been exceeded"});
+}
+
 TEST_F(Limits, TheBudgetHoldsInstancesAndGenerateScopes) {
     // top, its generate region and 3 scopes of 2 instances each: 1 + 1 + 3 * 3 = 11.
     const std::string source = std::string(kLeaf) +
