@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "tests/support/elab.h"
+#include "verilog/model/tn_verilognodes.h"
 
 namespace {
 
 class Limits : public ElabTest {};
 
-// A chain of n distinct modules, each instantiating the next.
+// A chain of n distinct modules, each instantiating the next with a
+// parameter value one more than its own.
 std::string chain(int n) {
     std::string s;
-    s.reserve(static_cast<size_t>(n) * 40);
+    s.reserve(static_cast<size_t>(n) * 60);
     for (int i = 0; i < n; ++i) {
-        s += "module m" + std::to_string(i) + "(input a);";
-        if (i + 1 < n) s += " m" + std::to_string(i + 1) + " u(a);";
+        s += "module m" + std::to_string(i) + " #(parameter D = 0) (input a);";
+        if (i + 1 < n) s += " m" + std::to_string(i + 1) + " #(D + 1) u(a);";
         s += " endmodule\n";
     }
     return s;
@@ -31,6 +33,12 @@ TEST_F(Limits, AHierarchyOneHundredThousandDeepElaborates) {
     const std::string text = counts();
     EXPECT_NE(text.find("1 m99999\n"), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100000);
+    // Parameter values are computed top down: the last is 99,999 and
+    // computing it did not go up the chain.
+    const Tn_VerilogModule* m = design->root()->ModuleInstance[0]->Module;
+    while (!m->ModuleInstance.empty()) m = m->ModuleInstance[0]->Module;
+    EXPECT_EQ(m->DefName.str().str(), "m99999");
+    EXPECT_EQ(m->Parameter[0]->value()->toInt(), 99999);
 }
 
 TEST_F(Limits, RecursionThroughGenerateOneLevelPerIterationStaysLinear) {
