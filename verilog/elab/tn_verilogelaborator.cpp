@@ -21,13 +21,21 @@
 
 namespace {
 
-// Drops the references from module copies and generate scopes to the
-// parsed units, which outlive no flow.
+// Drops the references from module copies, generate scopes and UDP
+// instances to the parsed units, which outlive no flow.
 class SourceForgetter : public Tn_VerilogHierarchyWalker {
 public:
     using Tn_VerilogHierarchyWalker::Tn_VerilogHierarchyWalker;
 
 protected:
+    bool enter(Tn_VerilogScope* newScope, Tn_VerilogScope*) override {
+        if (Tn_VerilogConcurrentRegion* r = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(newScope)) {
+            for (Tn_VerilogPrimitive* p : r->Primitive) p->SourceUdpDefn = nullptr;
+            for (Tn_VerilogPrimitiveArray* a : r->PrimitiveArray)
+                for (Tn_VerilogPrimitive* p : a->Primitive) p->SourceUdpDefn = nullptr;
+        }
+        return true;
+    }
     void leave(Tn_VerilogScope* newScope, Tn_VerilogScope*) override {
         if (Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(newScope)) {
             if (m->Instance) m->Instance->SourceModule = nullptr;

@@ -5,6 +5,7 @@
 // yosys_counts.py).
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "tests/support/capturesink.h"
 #include "tests/support/parsercorpus.h"
@@ -12,6 +13,7 @@
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/elab/tn_veriloghierarchyreport.h"
 #include "verilog/model/tn_verilogdesign.h"
+#include "verilog/model/tn_verilognode.h"
 
 namespace {
 
@@ -33,6 +35,31 @@ std::unique_ptr<Tn_VerilogDesign> elaborate(const SharedDesign& d, const Strings
     return compiler.takeResult();
 }
 
+// References of the design's nodes that lead out of the design (into the
+// parsed units, which are gone once the flow ends).
+class OutsideReferences : public Tn_VerilogFieldVisitor {
+public:
+    explicit OutsideReferences(const Tn_VerilogDesign& d) {
+        for (const Tn_Node* n : d.nodes().nodes()) owned_.insert(n);
+    }
+    void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& r) override {
+        if (r && !owned_.count(r)) found.push_back(f.label);
+    }
+    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
+        for (Tn_VerilogNode*& r : l) reference(f, r);
+    }
+    Strings found;
+
+private:
+    std::unordered_set<const Tn_Node*> owned_;
+};
+
+Strings referencesOut(const Tn_VerilogDesign& d) {
+    OutsideReferences v(d);
+    for (Tn_Node* n : d.nodes().nodes()) static_cast<Tn_VerilogNode*>(n)->visitFields(v);
+    return v.found;
+}
+
 TEST(CorpusElaboration, EveryDesignElaboratesCleanlyToItsStoredHierarchy) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
@@ -42,6 +69,7 @@ TEST(CorpusElaboration, EveryDesignElaboratesCleanlyToItsStoredHierarchy) {
         EXPECT_EQ(sink.errors(), Strings{}) << d.name;
         EXPECT_EQ(sink.warnings(), Strings{}) << d.name;
         ASSERT_TRUE(design) << d.name;
+        EXPECT_EQ(referencesOut(*design), Strings{}) << d.name;
         EXPECT_EQ(Tn_VerilogHierarchyReport::tree(*design), readFile(elabData() + "/corpus/" + d.name + ".tree"))
             << d.name;
         EXPECT_EQ(Tn_VerilogHierarchyReport::countText(*design), readFile(elabData() + "/corpus/" + d.name + ".count"))

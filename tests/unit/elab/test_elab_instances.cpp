@@ -103,6 +103,9 @@ TEST_F(Instances, UdpInstancesBecomePrimitives) {
     EXPECT_EQ(p->Terminal[1]->Direction, Tn_Verilog::InputPort);
     ASSERT_TRUE(p->UdpDefn);
     EXPECT_NE(p->UdpDefn->TableEntry.size(), 0u);
+    // Nothing of the design points into the parsed units, which go with the flow.
+    EXPECT_EQ(p->SourceUdpDefn.get(), nullptr);
+    EXPECT_EQ(design->root()->ModuleInstance[0]->SourceModule.get(), nullptr);
 
     EXPECT_EQ(compile(udp + "module top; wire a, b; inv #(1, 2, 3) u (b, a); endmodule\n", {"-top", "top"}), 1);
     EXPECT_EQ(errors(), Texts{loc(4) + "UDP instance cannot have more than 2 delays specified."});
