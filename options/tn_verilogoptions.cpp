@@ -35,6 +35,7 @@ const char* const kUsageLines[] = {
     "[-[no]recursive",
     "[-iteration_limit <iteration_limit>]",
     "[-recursion_limit <recursion_limit>]",
+    "[-instance_limit <instance_limit>]",
     "[-compact]",
     "{+incdir+<incdir>{+<incdir>}}",
     "{+libext+<libext>{+<libext>}}",
@@ -184,6 +185,7 @@ private:
             {"norecursive", &Parser::noRecursive},
             {"iteration_limit", &Parser::iterationLimit},
             {"recursion_limit", &Parser::recursionLimit},
+            {"instance_limit", &Parser::instanceLimit},
             {"compact", &Parser::compact},
             {"help", &Parser::help},
             {"h", &Parser::help},
@@ -296,6 +298,7 @@ private:
     void noRecursive(const Port_String&) { r_.recursive = false; }
     void iterationLimit(const Port_String& opt) { decimal(opt, r_.iterationLimit); }
     void recursionLimit(const Port_String& opt) { decimal(opt, r_.recursionLimit); }
+    void instanceLimit(const Port_String& opt) { decimal(opt, r_.instanceLimit); }
     void compact(const Port_String&) { r_.compact = true; }
     void help(const Port_String&) {
         o_.printUsage();

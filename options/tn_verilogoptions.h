@@ -44,6 +44,8 @@ public:
     bool recursive() const { return r_->recursive; }
     int32_t iterationLimit() const { return r_->iterationLimit; }
     int32_t recursionLimit() const { return r_->recursionLimit; }
+    // Most module instances and generate scopes one elaboration may make.
+    int32_t instanceLimit() const { return r_->instanceLimit; }
     bool compact() const { return r_->compact; }
     int32_t delaySelection() const { return r_->delaySelection; }
     bool strictPreprocessing() const { return r_->strictPreprocessing; }
@@ -84,6 +86,7 @@ private:
         bool recursive = true;
         int32_t iterationLimit = 1024;
         int32_t recursionLimit = 1024;
+        int32_t instanceLimit = 10000000;
         bool compact = false;
         int32_t delaySelection = 1;
         bool strictPreprocessing = true;

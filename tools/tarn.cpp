@@ -23,7 +23,7 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"compile", "parse the sources in memory and choose the top-level units (no elaboration yet)", tarnCompile,
+    {"compile", "parse the sources in memory and elaborate the top-level units", tarnCompile,
      nullptr, "tarn compile [-E] [-M <file>] ARGS...", true},
     {"preprocess", "write the sources as the parser reads them, with `line directives (as compile -E)",
      tarnPreprocess, nullptr, "tarn preprocess [-M <file>] ARGS...", true},
@@ -37,6 +37,8 @@ const Command kCommands[] = {
      "tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...", false},
     {"tokens", "preprocess and scan the sources, print every token as JSON (-count: only count)", tarnTokens,
      nullptr, "tarn tokens [-count] [-M <file>] ARGS...", true},
+    {"tree", "compile, then print the elaborated hierarchy (-count: instances per module)", tarnTree, nullptr,
+     "tarn tree [-count] ARGS...", true},
 };
 
 const char kToolOptions[] =

@@ -24,5 +24,6 @@ int tarnCompile(TarnRun& run);
 int tarnEval(TarnRun& run);
 int tarnTokens(TarnRun& run);
 int tarnPreprocess(TarnRun& run);
+int tarnTree(TarnRun& run);
 
 #endif

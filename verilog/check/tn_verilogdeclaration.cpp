@@ -2,6 +2,8 @@
 // definitions, the constants (parameters, specparams, genvars) and their
 // values, and the checks of variables.
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
@@ -14,14 +16,36 @@ using namespace Tn_Verilog;
 
 // --------------------------------------------------------------- declarations
 
+namespace {
+
+// An unnamed generate region adds nothing to a path: its names are its parent's.
+bool isUnnamedRegion(const Tn_VerilogScope* s) {
+    return s->isA(Tn_Verilog::Generate) && static_cast<const Tn_VerilogGenerate*>(s)->isUnnamed();
+}
+
+// The names from the outermost kept scope down to d, joined by dots. keep
+// decides how far up the path goes; loops, since hierarchies may be deep.
+template <class Keep>
+Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
+    std::vector<const Tn_VerilogDeclaration*> parts{d};
+    for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
+        if (!isUnnamedRegion(s)) parts.push_back(s);
+    std::string path;
+    for (size_t i = parts.size(); i-- > 0;) {
+        path += parts[i]->Name.c_str();
+        if (i) path += '.';
+    }
+    return Port_String(path);
+}
+
+}  // namespace
+
 Port_String Tn_VerilogDeclaration::localPath() const {
-    if (Parent && Parent->isExpandedScope()) return Parent->localPath() + "." + Name.str();
-    return Name.str();
+    return pathOf(this, [](const Tn_VerilogScope* s) { return s->isExpandedScope(); });
 }
 
 Port_String Tn_VerilogDeclaration::fullPath() const {
-    if (!Parent || Parent->isRoot()) return Name.str();
-    return Parent->fullPath() + "." + Name.str();
+    return pathOf(this, [](const Tn_VerilogScope* s) { return !s->isRoot(); });
 }
 
 Port_String Tn_VerilogDeclaration::describe() const { return Port_String::doFormat("'%s'", Name.c_str()); }
@@ -242,6 +266,7 @@ uint32_t EvaluationSession::current_ = 0;
 
 template <class P>
 Tn_VerilogValuePtr guardedValue(const P& p, Tn_VerilogParamValueState& state) {
+    if (state.fixed) return state.value;
     EvaluationSession session;
     if (state.value && state.session == EvaluationSession::current()) return state.value;
     Evaluating guard(state.evaluating);
@@ -325,6 +350,14 @@ Tn_VerilogExpression* Tn_VerilogParameter::valueExpression() const { return Over
 // A min:typ:max value (IEEE 1364-2001 allows one) is read as the delay selection says.
 Tn_VerilogExpression* Tn_VerilogSpecParam::valueExpression() const {
     return Tn_VerilogMinTypMaxOp::selectDelay(Expr, delaySelection_);
+}
+
+void Tn_VerilogParameter::fixValue() {
+    valueState_.fixed = false;
+    Tn_VerilogValuePtr v = guardedValue(*this, valueState_);
+    valueState_.value = v;
+    valueState_.fixed = true;
+    FullyResolvedFlag = true;
 }
 
 Port_String Tn_VerilogParameter::describe() const {

@@ -75,9 +75,14 @@ Tn_VerilogTypePtr Tn_VerilogIODeclaration::check(Tn_VerilogElabContext& ctx) {
     else allowed = def->checkInputRedeclaration(*this, asArray);
     if (!allowed) return Tn_VerilogType::createError();
 
-    // A range shared with the port (one declaration made both) overrides nothing.
+    // A range shared with the port (one declaration made both) overrides
+    // nothing, and neither does the same range written twice (the usual
+    // Verilog-1995 "output [7:0] q; reg [7:0] q;").
     Tn_VerilogRange* range = def->range();
-    if (Range && range && range != Range.get()) {
+    int32_t msb, lsb, ownMsb, ownLsb;
+    const bool same = range && Range && range->bounds(msb, lsb) && Range->bounds(ownMsb, ownLsb) && msb == ownMsb &&
+                      lsb == ownLsb;
+    if (Range && range && range != Range.get() && !same) {
         const Tn_VerilogNode* at = redeclared ? static_cast<const Tn_VerilogNode*>(redeclared) : range;
         TN_ISSUE_LOC(RangeOverridden,
                               at->location(), Name.c_str(), directionWord(), locationText().c_str());

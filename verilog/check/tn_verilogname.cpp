@@ -1,6 +1,7 @@
 // Names: resolution by upward search, hierarchical and indexed names, the
 // checks of a reference, and the properties of what a name denotes.
 #include <algorithm>
+#include <vector>
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
@@ -99,6 +100,33 @@ Tn_VerilogExpression* Tn_VerilogName::copyAs(Tn_VerilogElabContext& ctx, Tn_Veri
 }
 
 Tn_VerilogDeclaration* Tn_VerilogName::resolve(const Tn_VerilogScope*) { return declaration(); }
+
+namespace {
+
+class ChildCollector : public Tn_VerilogChildVisitor {
+public:
+    explicit ChildCollector(std::vector<Tn_VerilogNode*>& out) : out_(out) {}
+    void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
+        if (c) out_.push_back(c);
+    }
+
+private:
+    std::vector<Tn_VerilogNode*>& out_;
+};
+
+}  // namespace
+
+void Tn_VerilogName::forgetResolution() {
+    std::vector<Tn_VerilogNode*> pending{this};
+    ResolutionClearer clearer;
+    ChildCollector collect(pending);
+    while (!pending.empty()) {
+        Tn_VerilogNode* n = pending.back();
+        pending.pop_back();
+        if (n->isA(Tn_Verilog::Name)) n->visitFields(clearer);
+        n->visitFields(collect);
+    }
+}
 
 Tn_VerilogValuePtr Tn_VerilogName::evaluate(const Tn_VerilogEvalContext& ctx) const {
     Tn_VerilogDeclaration* d = declaration();

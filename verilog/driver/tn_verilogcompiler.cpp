@@ -4,10 +4,13 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "library/tn_designunitlocator.h"
 #include "library/tn_transientlibrary.h"
 
 #include "util/tn_exception.h"
 #include "util/tn_message.h"
+#include "verilog/driver/tn_verilogxldesignunitlocator.h"
+#include "verilog/elab/tn_verilogelaborator.h"
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -83,12 +86,13 @@ void Tn_VerilogCompiler::compileFlow() {
     if (!errorsSoFar()) parseSources(*work, nullptr);
     Tn_StringList tops;
     if (!errorsSoFar()) {
-        // -top names may come from the -y/-v libraries too.
+        // Modules the sources do not define (and -top names) are looked for in
+        // -v files and -y directories.
         Tn_VerilogXLDesignUnitLocator locator(options_, libraries, *parser_);
         tops = topUnits(*work, &locator);
         if (!errorsSoFar()) checkOverrideNames(tops, locator);
+        if (!errorsSoFar()) elaborateTops(tops, options_.recursive(), locator);
     }
-    if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
     if (!errorsSoFar()) chosenTops_ = tops;
 }
 
@@ -98,16 +102,22 @@ void Tn_VerilogCompiler::parseFlow() {
     Tn_Library* work = libraries.open(options_.workLibrary());
     Tn_StringList compiled;
     if (!errorsSoFar()) parseSources(*work, &compiled);
+    if (errorsSoFar()) return;
     // Each unit compiled here is checked by itself.
-    if (!errorsSoFar()) elaborateTops(compiled, false);
+    Tn_LibraryDesignUnitLocator locator(libraries, options_.workLibrary(), options_.searchLibraries(), false);
+    elaborateTops(compiled, false, locator);
 }
 
 void Tn_VerilogCompiler::elaborateFlow() {
     Tn_TransientLibraryManager libraries;
     Tn_Library* work = libraries.open(options_.workLibrary());
-    Tn_StringList tops;
-    if (!errorsSoFar()) tops = topUnits(*work);
-    if (!errorsSoFar()) elaborateTops(tops, options_.recursive());
+    (void)work;
+    if (errorsSoFar()) return;
+    Tn_LibraryDesignUnitLocator locator(libraries, options_.workLibrary(), options_.searchLibraries(),
+                                        options_.recursive());
+    Tn_StringList tops = topUnits(*work, &locator);
+    if (!errorsSoFar()) checkOverrideNames(tops, locator);
+    if (!errorsSoFar()) elaborateTops(tops, options_.recursive(), locator);
     if (!errorsSoFar()) chosenTops_ = tops;
 }
 
@@ -185,8 +195,8 @@ void Tn_VerilogCompiler::checkOverrideNames(const Tn_StringList& tops, Tn_Design
         if (!u) continue;
         Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(static_cast<Tn_VerilogDesignUnit*>(u)->node());
         if (!m) continue;
-        for (Tn_VerilogParameter* p : m->Parameter)
-            if (!p->LocalFlag) declared.insert(p->Name.str());
+        // Local parameters count as declared: elaboration reports overriding them.
+        for (Tn_VerilogParameter* p : m->Parameter) declared.insert(p->Name.str());
     }
     std::unordered_set<Port_String> warned;
     for (const auto& o : options_.paramOverrides())
@@ -194,9 +204,9 @@ void Tn_VerilogCompiler::checkOverrideNames(const Tn_StringList& tops, Tn_Design
             TN_ISSUE(OverrideNotDeclared, o.first.c_str());
 }
 
-void Tn_VerilogCompiler::elaborateTops(const Tn_StringList& tops, bool /*recursive*/) {
+void Tn_VerilogCompiler::elaborateTops(const Tn_StringList& tops, bool recursive, Tn_DesignUnitLocator& locator) {
     std::unique_ptr<Tn_VerilogDesign> design = buildDesign(tops);
-    // Elaboration of the container replaces result_ here.
+    if (!errorsSoFar()) result_ = Tn_VerilogElaborator::elaborate(*design, &locator, recursive);
     if (result_ && options_.hasPlusArg("tarn+memoryreport")) result_->memoryReport();
     if (errorsSoFar()) result_.reset();
 }

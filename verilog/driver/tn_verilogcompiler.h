@@ -74,8 +74,9 @@ private:
     Tn_StringList topUnits(Tn_Library& work, Tn_DesignUnitLocator* locator = nullptr);
     // Warns of each named -G override that no top-level unit declares.
     void checkOverrideNames(const Tn_StringList& tops, Tn_DesignUnitLocator& locator);
-    // Elaborates tops (built into a design container) and keeps the result.
-    void elaborateTops(const Tn_StringList& tops, bool recursive);
+    // Elaborates tops (built into a design container), finding definitions
+    // through locator, and keeps the result.
+    void elaborateTops(const Tn_StringList& tops, bool recursive, Tn_DesignUnitLocator& locator);
     // Whether a -G value is a constant: no names, computable, finite.
     bool isConstant(Tn_VerilogDesign& design, Tn_VerilogExpression* e);
     // Applies the -G overrides to one top instance (all named or all ordered).

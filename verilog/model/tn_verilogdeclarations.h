@@ -117,6 +117,9 @@ public:
     bool bounds(int32_t& msb, int32_t& lsb) const override;
     // The expression in force: the override when there is one.
     Tn_VerilogExpression* valueExpression() const;
+    // Computes the value once more and keeps it from now on: the parameter
+    // is fully resolved (elaboration, after its overrides are in place).
+    void fixValue();
 
 private:
     mutable Tn_VerilogParamValueState valueState_;
@@ -208,6 +211,12 @@ class Tn_VerilogPort : public Tn_VerilogDeclaration {
     TN_NODE_BODY(Port)
 public:
     Port_String describe() const override;
+    // The width of the port expression (names resolved in the module); 0
+    // for a port without one.
+    uint32_t size() const;
+    // The connection made from the instance (HiConn, in the scope of the
+    // instance): legal for the direction, and of the port's size (a warning).
+    Tn_VerilogTypePtr check(Tn_VerilogElabContext& ctx) override;
 };
 
 #endif

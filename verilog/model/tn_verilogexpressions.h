@@ -187,6 +187,9 @@ public:
     bool bounds(int32_t& msb, int32_t& lsb) const override;
     // Resolves from start (an upward search) and records the result.
     virtual Tn_VerilogDeclaration* resolve(const Tn_VerilogScope* start);
+    // Forgets what the name and its parts resolved to, so that it resolves
+    // afresh (a defparam target tried again once more of the design exists).
+    void forgetResolution();
     // The resolved declaration; null when unresolved.
     virtual Tn_VerilogDeclaration* declaration() const { return nullptr; }
     // The declaration as one kind (Tn_VerilogTask, Tn_VerilogParameter ...), or null.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +37,51 @@ private:
     Tn_VerilogNode* p_ = nullptr;
 };
 
-typedef std::vector<Tn_VerilogNode*> Tn_RawNodeList;
+// An ordered list of node pointers that takes one pointer's room while it
+// is empty, as most lists of most scopes are (a module copy has 26 of them,
+// and a big design millions of module copies). Elements live in one block
+// that grows by doubling.
+class Tn_RawNodeList {
+public:
+    typedef Tn_VerilogNode** iterator;
+    typedef Tn_VerilogNode* const* const_iterator;
+
+    Tn_RawNodeList() {}
+    Tn_RawNodeList(const Tn_RawNodeList& o);
+    Tn_RawNodeList(Tn_RawNodeList&& o) noexcept : b_(o.b_) { o.b_ = nullptr; }
+    Tn_RawNodeList& operator=(const Tn_RawNodeList& o);
+    Tn_RawNodeList& operator=(Tn_RawNodeList&& o) noexcept;
+    ~Tn_RawNodeList();
+
+    size_t size() const { return b_ ? b_->size : 0; }
+    bool empty() const { return size() == 0; }
+    Tn_VerilogNode*& operator[](size_t i) { return items()[i]; }
+    Tn_VerilogNode* operator[](size_t i) const { return items()[i]; }
+    Tn_VerilogNode*& front() { return items()[0]; }
+    Tn_VerilogNode* front() const { return items()[0]; }
+    Tn_VerilogNode*& back() { return items()[size() - 1]; }
+    Tn_VerilogNode* back() const { return items()[size() - 1]; }
+    void push_back(Tn_VerilogNode* n);
+    // Empties the list and gives its block back.
+    void clear();
+    void swap(Tn_RawNodeList& o) noexcept {
+        Block* b = b_;
+        b_ = o.b_;
+        o.b_ = b;
+    }
+    iterator begin() { return items(); }
+    iterator end() { return items() + size(); }
+    const_iterator begin() const { return items(); }
+    const_iterator end() const { return items() + size(); }
+
+private:
+    struct Block {
+        uint32_t size, capacity;
+    };
+    // The elements follow the block's header.
+    Tn_VerilogNode** items() const { return b_ ? reinterpret_cast<Tn_VerilogNode**>(b_ + 1) : nullptr; }
+    Block* b_ = nullptr;
+};
 
 // An ordered list of nodes of class T.
 template <class T>
@@ -80,6 +125,12 @@ public:
         Tn_Symbol key;
         Tn_VerilogNode* node;
     };
+    Tn_NodeMapBase() {}
+    Tn_NodeMapBase(const Tn_NodeMapBase& o);
+    Tn_NodeMapBase& operator=(const Tn_NodeMapBase& o);
+    Tn_NodeMapBase(Tn_NodeMapBase&&) noexcept = default;
+    Tn_NodeMapBase& operator=(Tn_NodeMapBase&&) noexcept = default;
+    ~Tn_NodeMapBase();
     // Adds key or replaces the node it had (keeping its position).
     void insert(const Tn_Symbol& key, Tn_VerilogNode* node);
     Tn_VerilogNode* findRaw(const Tn_Symbol& key) const;
@@ -90,10 +141,12 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    // Small maps are searched linearly; larger ones keep a hash index.
+    // Small maps are searched linearly; larger ones keep a hash index (made
+    // when needed: most maps are small, and an empty index is not).
     static const size_t kIndexFrom = 8;
+    typedef std::unordered_map<Tn_Symbol, size_t> Index;
     std::vector<Entry> entries_;
-    std::unordered_map<Tn_Symbol, size_t> index_;
+    std::unique_ptr<Index> index_;
 };
 
 template <class T>

@@ -33,6 +33,9 @@ public:
     Port_String describe() const override;
     Tn_VerilogTypePtr type() const override;
     Tn_VerilogScope* denotedScope() override;
+    // Without a module copy to carry the port checks (a stub), each
+    // connection is checked as an expression of the instance's scope.
+    Tn_VerilogTypePtr check(Tn_VerilogElabContext& ctx) override;
 };
 
 class Tn_VerilogDefParam : public Tn_VerilogAttributedNode { TN_NODE_BODY(DefParam) };

@@ -24,6 +24,8 @@ struct Tn_VerilogParamValueState {
     Tn_VerilogParamValueState(const Tn_VerilogParamValueState&) {}
     Tn_VerilogParamValueState& operator=(const Tn_VerilogParamValueState&) { return *this; }
     bool evaluating = false;
+    // Set once the value is final (elaboration evaluated it): kept for good.
+    bool fixed = false;
     uint32_t session = 0;
     Tn_VerilogValuePtr value;
 };

@@ -1,5 +1,9 @@
 #include "verilog/model/tn_verilognode.h"
 
+#include <new>
+
+#include "port/kor_memory.h"
+
 #include "util/tn_ostream.h"
 #include "verilog/model/tn_verilognodefactory.h"
 #include "verilog/model/tn_verilognodemap.h"
@@ -7,6 +11,49 @@
 #include "verilog/model/tn_verilogvisitor.h"
 
 Tn_VerilogFieldVisitor::~Tn_VerilogFieldVisitor() {}
+
+// ---------------------------------------------------------------- node lists
+
+Tn_RawNodeList::Tn_RawNodeList(const Tn_RawNodeList& o) {
+    for (Tn_VerilogNode* n : o) push_back(n);
+}
+
+Tn_RawNodeList& Tn_RawNodeList::operator=(const Tn_RawNodeList& o) {
+    if (this != &o) {
+        Tn_RawNodeList copy(o);
+        swap(copy);
+    }
+    return *this;
+}
+
+Tn_RawNodeList& Tn_RawNodeList::operator=(Tn_RawNodeList&& o) noexcept {
+    if (this != &o) {
+        clear();
+        swap(o);
+    }
+    return *this;
+}
+
+Tn_RawNodeList::~Tn_RawNodeList() { clear(); }
+
+void Tn_RawNodeList::push_back(Tn_VerilogNode* n) {
+    const uint32_t size = b_ ? b_->size : 0;
+    if (!b_ || size == b_->capacity) {
+        const uint32_t capacity = size ? 2 * size : 2;
+        void* p = kor_realloc(b_, sizeof(Block) + capacity * sizeof(Tn_VerilogNode*));
+        if (!p) throw std::bad_alloc();
+        b_ = static_cast<Block*>(p);
+        b_->size = size;
+        b_->capacity = capacity;
+    }
+    items()[size] = n;
+    b_->size = size + 1;
+}
+
+void Tn_RawNodeList::clear() {
+    kor_free(b_);
+    b_ = nullptr;
+}
 
 void Tn_VerilogChildVisitor::childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
     for (Tn_VerilogNode*& c : l) eachChild(f, c);
@@ -20,6 +67,20 @@ void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap&
     for (auto& e : m) eachChild(f, e.second);
 }
 
+Tn_NodeMapBase::Tn_NodeMapBase(const Tn_NodeMapBase& o) : entries_(o.entries_) {
+    if (o.index_) index_ = std::make_unique<Index>(*o.index_);
+}
+
+Tn_NodeMapBase& Tn_NodeMapBase::operator=(const Tn_NodeMapBase& o) {
+    if (this != &o) {
+        entries_ = o.entries_;
+        index_ = o.index_ ? std::make_unique<Index>(*o.index_) : nullptr;
+    }
+    return *this;
+}
+
+Tn_NodeMapBase::~Tn_NodeMapBase() {}
+
 void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
     if (entries_.size() < kIndexFrom) {
         for (Entry& e : entries_)
@@ -28,31 +89,33 @@ void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
                 return;
             }
     } else {
-        if (index_.empty())
-            for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].key, i);
-        auto it = index_.find(key);
-        if (it != index_.end()) {
+        if (!index_) {
+            index_ = std::make_unique<Index>();
+            for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].key, i);
+        }
+        auto it = index_->find(key);
+        if (it != index_->end()) {
             entries_[it->second].node = node;
             return;
         }
-        index_.emplace(key, entries_.size());
+        index_->emplace(key, entries_.size());
     }
     entries_.push_back(Entry{key, node});
 }
 
 Tn_VerilogNode* Tn_NodeMapBase::findRaw(const Tn_Symbol& key) const {
-    if (index_.empty()) {
+    if (!index_) {
         for (const Entry& e : entries_)
             if (e.key == key) return e.node;
         return nullptr;
     }
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : entries_[it->second].node;
+    auto it = index_->find(key);
+    return it == index_->end() ? nullptr : entries_[it->second].node;
 }
 
 void Tn_NodeMapBase::clear() {
     entries_.clear();
-    index_.clear();
+    index_.reset();
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "verilog/model/tn_verilogprimitives.h"
 #include "verilog/model/tn_verilogscopes.h"
 
+#include <vector>
+
 namespace {
 
 // Unnamed items (gate instances may have no name) are never found.
@@ -56,9 +58,27 @@ Tn_VerilogDeclaration* Tn_VerilogScope::lookup(const Tn_Symbol& name, const Tn_V
     return Parent ? Parent->lookup(name, where) : nullptr;
 }
 
+// A loop, not a recursion: an elaborated hierarchy may be very deep.
 Tn_VerilogDeclaration* Tn_VerilogScope::lookupScope(const Tn_Symbol& name) const {
-    if (Tn_VerilogDeclaration* d = findScope(name)) return d;
-    return Parent ? Parent->lookupScope(name) : nullptr;
+    for (const Tn_VerilogScope* s = this; s; s = s->Parent) {
+        if (Tn_VerilogDeclaration* d = s->findScope(name)) return d;
+        if (s->isA(Tn_Verilog::Module) && s->hasOwnName(name)) return const_cast<Tn_VerilogScope*>(s);
+        if (s->isRoot()) break;
+    }
+    return nullptr;
+}
+
+bool Tn_VerilogScope::hasAncestorModule(const Tn_Symbol& defName) const {
+    for (const Tn_VerilogScope* s = this; s && s->isA(Tn_Verilog::Module); s = s->Parent)
+        if (s->definitionName() == defName) return true;
+    return false;
+}
+
+int32_t Tn_VerilogScope::countAncestorModules(const Tn_Symbol& defName) const {
+    int32_t n = 0;
+    for (const Tn_VerilogScope* s = this; s; s = s->Parent)
+        if (s->isA(Tn_Verilog::Module) && s->definitionName() == defName) ++n;
+    return n;
 }
 
 Tn_VerilogDeclaration* Tn_VerilogScope::lookupTask(const Tn_Symbol& name) const {
@@ -86,9 +106,29 @@ Tn_VerilogDeclaration* Tn_VerilogRegion::findScope(const Tn_Symbol& name) const 
 
 Tn_VerilogDeclaration* Tn_VerilogRegion::findBlock(const Tn_Symbol& name) const { return findIn(Block, name); }
 
+// What an unnamed generate region holds, its parent declares: a search of
+// a region goes on into its unnamed regions (and theirs), without recursion.
+template <class Find>
+Tn_VerilogDeclaration* findWithUnnamedRegions(const Tn_VerilogConcurrentRegion* region, Find find) {
+    if (Tn_VerilogDeclaration* d = find(region)) return d;
+    std::vector<const Tn_VerilogConcurrentRegion*> pending;
+    for (Tn_VerilogGenerate* g : region->Generate)
+        if (g && g->isUnnamed()) pending.push_back(g);
+    while (!pending.empty()) {
+        const Tn_VerilogConcurrentRegion* r = pending.back();
+        pending.pop_back();
+        if (Tn_VerilogDeclaration* d = find(r)) return d;
+        for (Tn_VerilogGenerate* g : r->Generate)
+            if (g && g->isUnnamed()) pending.push_back(g);
+    }
+    return nullptr;
+}
+
 Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::findObject(const Tn_Symbol& name) const {
-    if (Tn_VerilogDeclaration* d = Tn_VerilogRegion::findObject(name)) return d;
-    return findIn(GenVar, name);
+    return findWithUnnamedRegions(this, [&name](const Tn_VerilogConcurrentRegion* r) -> Tn_VerilogDeclaration* {
+        if (Tn_VerilogDeclaration* d = r->Tn_VerilogRegion::findObject(name)) return d;
+        return findIn(r->GenVar, name);
+    });
 }
 
 Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::findScope(const Tn_Symbol& name) const {
@@ -98,9 +138,11 @@ Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::findScope(const Tn_Symbol& na
                                  &Tn_VerilogScope::findModuleArray, &Tn_VerilogScope::findPrimitive,
                                  &Tn_VerilogScope::findPrimitiveArray, &Tn_VerilogScope::findGenerate,
                                  &Tn_VerilogScope::findGenerateArray};
-    for (Find find : finds)
-        if (Tn_VerilogDeclaration* d = (this->*find)(name)) return d;
-    return nullptr;
+    return findWithUnnamedRegions(this, [&name](const Tn_VerilogConcurrentRegion* r) -> Tn_VerilogDeclaration* {
+        for (Find find : finds)
+            if (Tn_VerilogDeclaration* d = (r->*find)(name)) return d;
+        return nullptr;
+    });
 }
 
 // Each restricted lookup searches the list of its name.
@@ -125,7 +167,6 @@ Tn_VerilogDeclaration* Tn_VerilogRoot::lookup(const Tn_Symbol& name, const Tn_Ve
     return d;
 }
 
-Tn_VerilogDeclaration* Tn_VerilogRoot::lookupScope(const Tn_Symbol& name) const { return findScope(name); }
 
 Port_String Tn_VerilogModule::describe() const { return Port_String::doFormat("module '%s'", Name.c_str()); }
 
@@ -143,11 +184,6 @@ Tn_VerilogDeclaration* Tn_VerilogModule::lookup(const Tn_Symbol& name, const Tn_
     return d;
 }
 
-Tn_VerilogDeclaration* Tn_VerilogModule::lookupScope(const Tn_Symbol& name) const {
-    if (Tn_VerilogDeclaration* d = findScope(name)) return d;
-    if (hasOwnName(name)) return const_cast<Tn_VerilogModule*>(this);
-    return Parent ? Parent->lookupScope(name) : nullptr;
-}
 
 Port_String Tn_VerilogGenerate::describe() const { return Port_String::doFormat("generate scope '%s'", Name.c_str()); }
 

@@ -42,12 +42,23 @@ public:
     // Upward search: here, then outward (not beyond a module); where, when
     // given, receives the scope that held the declaration.
     virtual Tn_VerilogDeclaration* lookup(const Tn_Symbol& name, const Tn_VerilogScope** where = nullptr) const;
-    // Upward search for a scope, through the whole hierarchy.
-    virtual Tn_VerilogDeclaration* lookupScope(const Tn_Symbol& name) const;
+    // Upward search for a scope, through the whole hierarchy (a module
+    // answers its own name on the way).
+    Tn_VerilogDeclaration* lookupScope(const Tn_Symbol& name) const;
     Tn_VerilogDeclaration* lookupTask(const Tn_Symbol& name) const;
     Tn_VerilogDeclaration* lookupFunction(const Tn_Symbol& name) const;
     // Whether name is the scope's own (module: its name or definition name).
     virtual bool hasOwnName(const Tn_Symbol& name) const { return Name == name; }
+
+    // Recursion questions asked of the scope an instance of defName is made
+    // in. hasAncestorModule: this scope and the modules enclosing it, up to
+    // the first scope that is not a module, include one of that definition.
+    // countAncestorModules: how many of the enclosing module copies (through
+    // every kind of scope) are of that definition. Both walk the parents.
+    bool hasAncestorModule(const Tn_Symbol& defName) const;
+    int32_t countAncestorModules(const Tn_Symbol& defName) const;
+    // The definition name a module answers to; empty for other scopes.
+    virtual Tn_Symbol definitionName() const { return Tn_Symbol(); }
 };
 
 class Tn_VerilogRegion : public Tn_VerilogScope {
@@ -80,7 +91,6 @@ class Tn_VerilogRoot : public Tn_VerilogConcurrentRegion {
 public:
     bool isRoot() const override { return true; }
     Tn_VerilogDeclaration* lookup(const Tn_Symbol& name, const Tn_VerilogScope** where = nullptr) const override;
-    Tn_VerilogDeclaration* lookupScope(const Tn_Symbol& name) const override;
 };
 
 class Tn_VerilogModule : public Tn_VerilogConcurrentRegion {
@@ -89,8 +99,8 @@ public:
     Port_String describe() const override;
     Tn_VerilogDeclaration* findObject(const Tn_Symbol& name) const override;
     Tn_VerilogDeclaration* lookup(const Tn_Symbol& name, const Tn_VerilogScope** where = nullptr) const override;
-    Tn_VerilogDeclaration* lookupScope(const Tn_Symbol& name) const override;
     bool hasOwnName(const Tn_Symbol& name) const override { return Name == name || DefName == name; }
+    Tn_Symbol definitionName() const override { return DefName; }
 };
 
 class Tn_VerilogGenerate : public Tn_VerilogConcurrentRegion {
@@ -98,6 +108,9 @@ class Tn_VerilogGenerate : public Tn_VerilogConcurrentRegion {
 public:
     Port_String describe() const override;
     bool isExpandedScope() const override { return true; }
+    // An unnamed region (generate ... endgenerate, an unnamed branch) is no
+    // scope of its own: what it declares, its parent declares.
+    bool isUnnamed() const { return Name.IsEmpty(); }
     Tn_VerilogDeclaration* findObject(const Tn_Symbol& name) const override;
 };
 

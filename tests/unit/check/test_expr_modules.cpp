@@ -214,7 +214,7 @@ TEST_F(Modules, NamesFromNamedBlocksAndTheModulesOwnName) {
 
 TEST_F(Modules, PortRedeclarations) {
     Tn_VerilogModule* m = clean(
-        "module m(a, b, c, d, e);\n"
+        "module m(a, b, c, d, e, f);\n"
         "  input a;\n"
         "  reg a;\n"
         "  output [3:0] b;\n"
@@ -224,7 +224,7 @@ TEST_F(Modules, PortRedeclarations) {
         "  output d;\n"
         "  integer d;\n"
         "  input [1:0] e;\n"
-        "  wire [1:0] e;\n"
+        "  wire [0:1] e;\n"
         "  task t;\n"
         "    input [7:0] x;\n"
         "    integer x;\n"
@@ -232,6 +232,9 @@ TEST_F(Modules, PortRedeclarations) {
         "    real y;\n"
         "    begin end\n"
         "  endtask\n"
+        // The same range written twice overrides nothing.
+        "  output [3:0] f;\n"
+        "  wire [3:0] f;\n"
         "endmodule\n");
     ASSERT_TRUE(m);
     Tn_VerilogElabContext& c = context(m, "m");

@@ -375,6 +375,39 @@ TEST(NodeCopy, ValuesAreCopiedMemberwise) {
     EXPECT_EQ(dumpOf(c, "X").substr(dumpOf(c, "X").find('\n')), dumpOf(t, "X").substr(dumpOf(t, "X").find('\n')));
 }
 
+// Lists and named maps of nodes: a member-wise copy of a node owns copies
+// of its lists and maps, which change independently of the original.
+TEST(NodeFields, ListsAndMapsCopyDeeplyAndStaySmallWhileEmpty) {
+    Unit u;
+    EXPECT_EQ(sizeof(Tn_RawNodeList), sizeof(void*));
+    Tn_VerilogModule* m = u.f.createModule();
+    std::vector<Tn_VerilogNode*> made;
+    for (int i = 0; i < 100; ++i) {
+        Tn_VerilogScalarVar* v = u.f.createScalarVar();
+        v->Name = Tn_Symbol(("v" + std::to_string(i)).c_str());
+        m->Variable.insert(v->Name, v);
+        Tn_VerilogContAssign* a = u.f.createContAssign();
+        m->ContAssign.push_back(a);
+        made.push_back(a);
+    }
+    Tn_VerilogModule* c = static_cast<Tn_VerilogModule*>(u.f.copyOf(*m));
+    m->ContAssign.push_back(u.f.createContAssign());
+    m->Variable.insert(Tn_Symbol("extra"), u.f.createScalarVar());
+    ASSERT_EQ(c->ContAssign.size(), 100u);
+    EXPECT_EQ(m->ContAssign.size(), 101u);
+    for (size_t i = 0; i < 100; ++i) EXPECT_EQ(c->ContAssign[i], made[i]);
+    EXPECT_EQ(c->Variable.size(), 100u);
+    EXPECT_NE(c->Variable.find(Tn_Symbol("v42")), nullptr);
+    EXPECT_EQ(c->Variable.find(Tn_Symbol("extra")), nullptr);
+    EXPECT_NE(m->Variable.find(Tn_Symbol("extra")), nullptr);
+    Tn_RawNodeList other;
+    other.swap(c->ContAssign.raw());
+    EXPECT_TRUE(c->ContAssign.empty());
+    EXPECT_EQ(other.size(), 100u);
+    other.clear();
+    EXPECT_EQ(other.begin(), other.end());
+}
+
 TEST(NodeMap, GrowsAndComparesNodesNotIds) {
     Unit a, b;
     Tn_VerilogNodeMap map;

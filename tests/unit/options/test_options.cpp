@@ -212,13 +212,14 @@ TEST_F(Options, HelpPrintsTheUsageAndTheRunGoesOn) {
     EXPECT_EQ(parse({"-h", "-?", "-top", "t"}), 2);
     EXPECT_EQ(strings(opts.topUnits()), Strings{"t"});
     const Strings lines = sink.statuses();
-    ASSERT_EQ(lines.size(), 2u * 24u);
+    ASSERT_EQ(lines.size(), 2u * 25u);
     EXPECT_EQ(lines[0], "\n");
     EXPECT_EQ(lines[1], "Usage: tarn [-?|h|help]\n");
     EXPECT_EQ(lines[2], "          [-verilog2001 yes|no]\n");
     EXPECT_EQ(lines[13], "          [-[no]recursive\n");
-    EXPECT_EQ(lines[22], "          <file> {<file>}\n");
-    EXPECT_EQ(lines[23], "\n");
+    EXPECT_EQ(lines[16], "          [-instance_limit <instance_limit>]\n");
+    EXPECT_EQ(lines[23], "          <file> {<file>}\n");
+    EXPECT_EQ(lines[24], "\n");
     EXPECT_EQ(sink.count(PORT_MSG_ERROR), 0u);
 }
 

@@ -191,7 +191,7 @@ TEST(Flows, MixedOverridesAreReportedOnceAndStopFurtherTops) {
     EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-top", "b", "-Gwidth=8", "-G4"}), 1);
     EXPECT_EQ(sink.errors(), Strings{"-G parameter assignments must either be all named or all ordered\n"});
     EXPECT_EQ(driver.takeResult(), nullptr);
-    // Consistent overrides pass.
+    // Consistent overrides pass: elaboration comes to look for the module.
     sink.clear();
     EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-top", "a", "-G1", "-G2"}), 0);
     EXPECT_TRUE(sink.errors().empty());
@@ -253,9 +253,13 @@ TEST(Flows, OverridesNameDeclaredParametersAndGiveConstants) {
     TempDir dir;
     const std::string ab = topsFile(dir);
     Tn_VerilogCompiler driver;
-    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-GNOPE=1", "-Gx=2", "-Ghidden=3", "-GNOPE=4"}), 0);
-    EXPECT_EQ(sink.warnings(), (Strings{"-G parameter 'NOPE' is not a parameter of any top level design unit\n",
-                                        "-G parameter 'hidden' is not a parameter of any top level design unit\n"}));
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-GNOPE=1", "-Gx=2", "-GNOPE=4"}), 0);
+    EXPECT_EQ(sink.warnings(), Strings{"-G parameter 'NOPE' is not a parameter of any top level design unit\n"});
+    // A local parameter is declared, but elaboration refuses to override it.
+    sink.clear();
+    EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-Ghidden=3"}), 1);
+    EXPECT_TRUE(sink.warnings().empty());
+    EXPECT_EQ(sink.errors(), Strings{"Local parameter 'hidden' in module 'b' cannot be overridden\n"});
     sink.clear();
     EXPECT_EQ(driver.compile({"tarn", ab.c_str(), "-Gwidth=abc", "-Gdepth=1e99999", "-Gx=8+", "-Gwidth=$time"}), 4);
     EXPECT_EQ(sink.errors(), (Strings{"Invalid value 'abc' specified for parameter 'width'\n",

@@ -349,4 +349,23 @@ TEST(TarnCli, UnbuiltCommandsSaySoAndExitTwo) {
     }
 }
 
+TEST(TarnCli, TreePrintsTheHierarchyOrTheCounts) {
+    TempDir dir;
+    const std::string t = dir.write("t.v",
+                                    "module leaf #(parameter W = 1); endmodule\n"
+                                    "module top; leaf #(4) a(); leaf b(); endmodule\n");
+    CommandResult r = runTarn("tree " + t);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "top (top)\n  a (leaf) W=4\n  b (leaf) W=1\n");
+    r = runTarn("tree -count " + t);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2 leaf\n1 top\n");
+    // Nothing is printed for a design with errors.
+    const std::string bad = dir.write("bad.v", "module top; nosuch u(); endmodule\n");
+    r = runTarn("tree " + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Could not find module/primitive 'nosuch'"), std::string::npos);
+}
+
 }  // namespace

@@ -1,0 +1,106 @@
+// What no input may do to elaboration: recurse as deep as the hierarchy,
+// or make more instances and generate scopes than the budget holds.
+#include <algorithm>
+
+#include "tests/support/elab.h"
+#include "verilog/model/tn_verilognodes.h"
+
+namespace {
+
+class Limits : public ElabTest {};
+
+// A chain of n distinct modules, each instantiating the next with a
+// parameter value one more than its own.
+std::string chain(int n) {
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * 60);
+    for (int i = 0; i < n; ++i) {
+        s += "module m" + std::to_string(i) + " #(parameter D = 0) (input a);";
+        if (i + 1 < n) s += " m" + std::to_string(i + 1) + " #(D + 1) u(a);";
+        s += " endmodule\n";
+    }
+    return s;
+}
+
+const char* const kLeaf = "module leaf; endmodule\n";
+
+}  // namespace
+
+TEST_F(Limits, AHierarchyOneHundredThousandDeepElaborates) {
+    EXPECT_EQ(compile(chain(100000), {"-top", "m0"}), 0);
+    ASSERT_TRUE(design);
+    // Every module is there once, the last one 100,000 levels down.
+    const std::string text = counts();
+    EXPECT_NE(text.find("1 m99999\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100000);
+    // Parameter values are computed top down: the last is 99,999 and
+    // computing it did not go up the chain.
+    const Tn_VerilogModule* m = design->root()->ModuleInstance[0]->Module;
+    while (!m->ModuleInstance.empty()) m = m->ModuleInstance[0]->Module;
+    EXPECT_EQ(m->DefName.str().str(), "m99999");
+    EXPECT_EQ(m->Parameter[0]->value()->toInt(), 99999);
+}
+
+TEST_F(Limits, RecursionThroughGenerateOneLevelPerIterationStaysLinear) {
+    // Each level is made by its own iteration of the deferred loop; the
+    // walkers keep their path between iterations instead of rebuilding it.
+    EXPECT_EQ(compile("module top; m u(); endmodule\n"
+                      "module m; generate if (1) begin : g m inner(); end endgenerate endmodule\n",
+                      {"-top", "top", "-recursion_limit", "30000"}),
+              1);
+    EXPECT_EQ(errors(), Texts{loc(2) + "Module 'm' recursion limit of 30000 has been exceeded"});
+}
+
+TEST_F(Limits, TheBudgetHoldsInstancesAndGenerateScopes) {
+    // top, its generate region and 3 scopes of 2 instances each: 1 + 1 + 3 * 3 = 11.
+    const std::string source = std::string(kLeaf) +
+                               "module top;\n"
+                               "  genvar i;\n"
+                               "  generate for (i = 0; i < 3; i = i + 1) begin : g leaf a(), b(); end endgenerate\n"
+                               "endmodule\n";
+    EXPECT_EQ(compile(source, {"-top", "top", "-instance_limit", "11"}), 0);
+    EXPECT_EQ(counts(), "6 leaf\n1 top\n");
+    EXPECT_EQ(compile(source, {"-top", "top", "-instance_limit", "10"}), 1);
+    EXPECT_EQ(errors(),
+              Texts{loc(4) + "Elaboration exceeds the limit of 10 module instances and generate scopes (raise it with "
+                             "-instance_limit)"});
+}
+
+TEST_F(Limits, AnArrayIsHeldAgainstTheBudgetBeforeItIsMade) {
+    // (Were the elements made one by one, this would not end.)
+    EXPECT_EQ(compile(std::string(kLeaf) + "module top;\n  leaf u [999999999:0] ();\nendmodule\n", {"-top", "top"}), 1);
+    EXPECT_EQ(errors(), Texts{loc(3) + "Elaboration exceeds the limit of 10000000 module instances and generate "
+                                       "scopes (raise it with -instance_limit)"});
+    // At the bound the array is made.
+    EXPECT_EQ(compile(std::string(kLeaf) + "module top;\n  leaf u [0:7] ();\nendmodule\n",
+                      {"-top", "top", "-instance_limit", "9"}),
+              0);
+    EXPECT_EQ(compile(std::string(kLeaf) + "module top;\n  leaf u [0:7] ();\nendmodule\n",
+                      {"-top", "top", "-instance_limit", "8"}),
+              1);
+}
+
+TEST_F(Limits, ExplosiveDesignsStopWithOneError) {
+    // Three nested loops of 1000 each.
+    EXPECT_EQ(compile(std::string(kLeaf) +
+                          "module top;\n"
+                          "  genvar i, j, k;\n"
+                          "  generate for (i = 0; i < 1000; i = i + 1) begin : a\n"
+                          "    for (j = 0; j < 1000; j = j + 1) begin : b\n"
+                          "      for (k = 0; k < 1000; k = k + 1) begin : c leaf u(); end\n"
+                          "    end\n"
+                          "  end endgenerate\n"
+                          "endmodule\n",
+                      {"-top", "top", "-instance_limit", "100000"}),
+              1);
+    EXPECT_EQ(problems(), Texts{"InstanceLimitExceeded"});
+    // Parameters that double an array at each of 40 levels.
+    EXPECT_EQ(compile(std::string(kLeaf) +
+                          "module level #(parameter D = 0, N = 1);\n"
+                          "  generate if (D < 40) begin : g level #(D + 1, N * 2) u [N-1:0] (); end endgenerate\n"
+                          "endmodule\n"
+                          "module top; level l(); endmodule\n",
+                      {"-top", "top", "-instance_limit", "100000", "-recursion_limit", "100"}),
+              1);
+    EXPECT_EQ(problems(), Texts{"InstanceLimitExceeded"});
+}

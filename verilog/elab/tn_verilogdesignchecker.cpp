@@ -1,0 +1,33 @@
+#include "verilog/elab/tn_verilogdesignchecker.h"
+
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_veriloggenerates.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogscopes.h"
+
+Port_String Tn_VerilogDesignChecker::signature(const Tn_VerilogModule* m, const Tn_VerilogScope* source) {
+    Port_String s = Port_String::doFormat("%p", static_cast<const void*>(source));
+    for (Tn_VerilogParameter* p : m->Parameter) s += " " + Tn_VerilogValue::evalText(p->value());
+    return s;
+}
+
+void Tn_VerilogDesignChecker::checkDeclarations(Tn_VerilogConcurrentRegion* r) {
+    Tn_VerilogElabContext& ctx = context();
+    for (Tn_VerilogIODeclaration* io : r->IODeclaration) io->check(ctx);
+    for (Tn_VerilogParameter* p : r->Parameter) p->check(ctx);
+    for (const Tn_NodeMapBase::Entry& v : r->Variable.entries()) static_cast<Tn_VerilogVariable*>(v.node)->check(ctx);
+}
+
+bool Tn_VerilogDesignChecker::enter(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) {
+    Tn_VerilogConcurrentRegion* r = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(newScope);
+    if (!r) return true;
+    Tn_VerilogElabContext& ctx = context();
+    Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(r);
+    if (!m || !sourceScope || checked_.insert(signature(m, sourceScope)).second) checkDeclarations(r);
+    for (Tn_VerilogGenerateStatement* g : r->GenerateStatement) g->check(ctx);
+    for (Tn_VerilogModuleInstance* inst : r->ModuleInstance) inst->check(ctx);
+    if (m)
+        for (Tn_VerilogPort* p : m->Port) p->check(ctx);
+    return true;
+}

@@ -1,0 +1,47 @@
+#include "verilog/elab/tn_verilogelaboration.h"
+
+#include "util/tn_message.h"
+#include "verilog/model/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogscopes.h"
+
+Tn_VerilogElaboration::Tn_VerilogElaboration(Tn_VerilogDesign& design, Tn_DesignUnitLocator* locator, bool recursive)
+    : design_(design), locator_(locator), recursive_(recursive) {
+    const int32_t limit = design.options().instanceLimit();
+    limit_ = limit > 0 ? static_cast<uint64_t>(limit) : 0;
+    freshContext();
+}
+
+Tn_VerilogElaboration::~Tn_VerilogElaboration() {}
+
+Tn_VerilogNodeFactory& Tn_VerilogElaboration::factory() { return design_.factory(); }
+
+const Tn_VerilogOptions& Tn_VerilogElaboration::options() const { return design_.options(); }
+
+void Tn_VerilogElaboration::freshContext() { context_ = newContext(); }
+
+std::unique_ptr<Tn_VerilogElabContext> Tn_VerilogElaboration::newContext() const {
+    return std::unique_ptr<Tn_VerilogElabContext>(
+        new Tn_VerilogElabContext(recursive_, &design_.options(), locator_, &design_));
+}
+
+bool Tn_VerilogElaboration::take(uint64_t n, const Tn_VerilogNode* where) {
+    if (exhausted_) return false;
+    if (n <= limit_ - used_) {
+        used_ += n;
+        return true;
+    }
+    exhausted_ = true;
+    TN_ISSUE(InstanceLimitExceeded, where ? where->locationText().c_str() : "", static_cast<int>(limit_));
+    return false;
+}
+
+Tn_VerilogUdpDefn* Tn_VerilogElaboration::udpCopy(Tn_VerilogUdpDefn* source) {
+    if (!source) return nullptr;
+    auto it = udpCopies_.find(source);
+    if (it != udpCopies_.end()) return it->second;
+    Tn_VerilogUdpDefn* copy = static_cast<Tn_VerilogUdpDefn*>(source->clone(factory()));
+    copy->Parent = design_.root();
+    udpCopies_.emplace(source, copy);
+    return copy;
+}

@@ -1,0 +1,87 @@
+// What the passes of one design elaboration share: the design being made,
+// the context of the running iteration, the budget of instances and
+// generate scopes, the deferred work and the pending defparams.
+#ifndef TARN_TN_VERILOGELABORATION_H
+#define TARN_TN_VERILOGELABORATION_H
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "util/tn_messagecheckpoint.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+
+class Tn_DesignUnitLocator;
+class Tn_VerilogDefParam;
+class Tn_VerilogDesign;
+class Tn_VerilogNode;
+class Tn_VerilogNodeFactory;
+class Tn_VerilogOptions;
+class Tn_VerilogScope;
+class Tn_VerilogUdpDefn;
+
+class Tn_VerilogElaboration {
+public:
+    // A place in the hierarchy whose source holds work for the next
+    // iteration of the deferred loop (instance arrays, generate statements),
+    // or a subtree made by the running one.
+    struct ScopeRecord {
+        Tn_VerilogScope* newScope;
+        Tn_VerilogScope* sourceScope;
+    };
+
+    Tn_VerilogElaboration(Tn_VerilogDesign& design, Tn_DesignUnitLocator* locator, bool recursive);
+    ~Tn_VerilogElaboration();
+    Tn_VerilogElaboration(const Tn_VerilogElaboration&) = delete;
+    Tn_VerilogElaboration& operator=(const Tn_VerilogElaboration&) = delete;
+
+    Tn_VerilogDesign& design() { return design_; }
+    Tn_VerilogNodeFactory& factory();
+    const Tn_VerilogOptions& options() const;
+    bool recursive() const { return recursive_; }
+    Tn_DesignUnitLocator* locator() const { return locator_; }
+    // The context of the running iteration; freshContext() starts another.
+    Tn_VerilogElabContext& context() { return *context_; }
+    void freshContext();
+    // Another context over the same design (a walker that keeps its path
+    // from one iteration of the deferred loop to the next has its own).
+    std::unique_ptr<Tn_VerilogElabContext> newContext() const;
+
+    // Whether an error was issued since elaboration began.
+    bool failed() const { return checkpoint_.errorsIssued(); }
+
+    // Takes n units of the budget for what is made at where; false (after
+    // one error for the whole elaboration) when the budget does not hold them.
+    bool take(uint64_t n, const Tn_VerilogNode* where);
+    bool exhausted() const { return exhausted_; }
+    uint64_t used() const { return used_; }
+
+    // Deferred scope records for the next iteration, and the subtrees the
+    // running iteration made (passes 2 and 3 run over them).
+    std::vector<ScopeRecord>& deferred() { return deferred_; }
+    std::vector<ScopeRecord>& madeSubtrees() { return made_; }
+    // Defparams whose target is not found yet.
+    std::deque<Tn_VerilogDefParam*>& pendingDefParams() { return pending_; }
+
+    // The design's copy of a UDP definition: one per definition, shared by
+    // its instances (a UDP has no parameters, so every copy would be alike).
+    Tn_VerilogUdpDefn* udpCopy(Tn_VerilogUdpDefn* source);
+
+private:
+    Tn_VerilogDesign& design_;
+    Tn_DesignUnitLocator* locator_;
+    bool recursive_;
+    std::unique_ptr<Tn_VerilogElabContext> context_;
+    Tn_MessageCheckpoint checkpoint_;
+    uint64_t limit_;
+    uint64_t used_ = 0;
+    bool exhausted_ = false;
+    std::vector<ScopeRecord> deferred_;
+    std::vector<ScopeRecord> made_;
+    std::deque<Tn_VerilogDefParam*> pending_;
+    std::unordered_map<const Tn_VerilogUdpDefn*, Tn_VerilogUdpDefn*> udpCopies_;
+};
+
+#endif
