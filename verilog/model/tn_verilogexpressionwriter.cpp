@@ -61,7 +61,13 @@ std::string vectorText(const Tn_VerilogVector& v) {
     s += "'";
     if (v.isSigned()) s += "s";
     s += V::baseTypeLetter(v.base());
-    return s + v.toBaseText().str();
+    std::string digits = v.toBaseText().str();
+    // An unsized number is 32 bits: its digits without the leading zeros.
+    if (v.isUnsized()) {
+        const size_t first = digits.find_first_not_of('0');
+        digits = first == std::string::npos ? "0" : digits.substr(first);
+    }
+    return s + digits;
 }
 
 }  // namespace
