@@ -181,7 +181,7 @@ TEST(TarnData, ErrorsStillPrintWhatWasReadAndMistakesAreUsageErrors) {
     EXPECT_NE(r.err.find("e.v:1:18: error: "), std::string::npos) << r.err;
     r = runTarn("data -format yaml " + file);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.substr(0, 45), "tarn: unknown -format 'yaml' (json or text)\n");
+    EXPECT_EQ(r.err.substr(0, 44), "tarn: unknown -format 'yaml' (json or text)\n");
     r = runTarn("data " + file + " -format");
     EXPECT_EQ(r.status, 2);
     r = runTarn("data -h");
