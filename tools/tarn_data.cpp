@@ -140,25 +140,20 @@ Json moduleJson(Tn_VerilogModule* m) {
     return j;
 }
 
-Json designJson(Tn_VerilogDesign* design, const Tn_VerilogDataCompiler& compiler) {
-    Json j;
-    Json modules = Json::array();
-    if (design && design->root())
-        for (Tn_VerilogModuleInstance* i : design->root()->ModuleInstance) modules.push_back(moduleJson(i->Module));
-    j["modules"] = modules;
+Json primitivesJson(const Tn_VerilogDataCompiler& compiler) {
     Json primitives = Json::array();
     for (const Tn_VerilogDataCompiler::Primitive& p : compiler.primitives())
         primitives.push_back(Json{{"name", p.name.str()}, {"file", p.file.str()}, {"line", p.line}});
-    j["primitives"] = primitives;
-    return j;
+    return primitives;
 }
 
-// The outline: one line per module and per item, items indented.
-std::string outline(const Json& design) {
+std::string value(const Json& v) { return v.is_null() ? std::string() : v.get<std::string>(); }
+std::string spaced(const std::string& s) { return s.empty() ? s : s + " "; }
+
+// The outline of a module: one line for it and one per item, indented.
+std::string outline(const Json& m) {
     std::string out;
-    auto value = [](const Json& v) { return v.is_null() ? std::string() : v.get<std::string>(); };
-    auto spaced = [](const std::string& s) { return s.empty() ? s : s + " "; };
-    for (const Json& m : design["modules"]) {
+    {
         out += "module " + value(m["name"]) + " \"" + value(m["file"]) + "\" line " + std::to_string(m["line"].get<int>()) + "\n";
         for (const Json& p : m["parameters"])
             out += std::string("  ") + (p["local"].get<bool>() ? "localparam " : "parameter ") +
@@ -199,7 +194,12 @@ std::string outline(const Json& design) {
             out += " line " + std::to_string(i["line"].get<int>()) + "\n";
         }
     }
-    for (const Json& p : design["primitives"])
+    return out;
+}
+
+std::string primitivesOutline(const Json& primitives) {
+    std::string out;
+    for (const Json& p : primitives)
         out += "primitive " + value(p["name"]) + " \"" + value(p["file"]) + "\" line " + std::to_string(p["line"].get<int>()) + "\n";
     return out;
 }
@@ -253,8 +253,24 @@ int tarnData(TarnRun& run) {
             print(j.dump(2) + "\n");
         }
     } else {
-        const Json j = designJson(compiler.result(), compiler);
-        print(format == "text" ? outline(j) : j.dump(2) + "\n");
+        // Module by module, so that what is held at a time is one module's
+        // JSON: {"modules": [ one module a line ], "primitives": [...]}.
+        const bool text = format == "text";
+        if (!text) print("{\"modules\": [\n");
+        bool first = true;
+        Tn_VerilogDesign* design = compiler.result();
+        if (design && design->root())
+            for (Tn_VerilogModuleInstance* i : design->root()->ModuleInstance) {
+                const Json m = moduleJson(i->Module);
+                if (text) {
+                    print(outline(m));
+                } else {
+                    print((first ? "" : ",\n") + m.dump());
+                    first = false;
+                }
+            }
+        const Json primitives = primitivesJson(compiler);
+        print(text ? primitivesOutline(primitives) : (first ? "" : "\n") + std::string("],\n\"primitives\": ") + primitives.dump() + "}\n");
     }
     // What -M lists: -f files, then every file read (library files too).
     std::unordered_set<Port_String> seen;
