@@ -117,7 +117,9 @@ Json instanceJson(Tn_VerilogNode* item, Tn_VerilogModule* m) {
     return j;
 }
 
-Json moduleJson(Tn_VerilogModule* m) {
+// A module's name, place, parameters and ports (its signals and instances
+// are written one by one: writeModule).
+Json moduleHeadJson(Tn_VerilogModule* m) {
     Json j;
     j["name"] = str(m->Name);
     j["file"] = str(m->location().file);
@@ -130,13 +132,6 @@ Json moduleJson(Tn_VerilogModule* m) {
     Json ports = Json::array();
     for (Tn_VerilogPort* p : m->Port) ports.push_back(portJson(p, ios));
     j["ports"] = ports;
-    Json signals = Json::array();
-    for (const auto& e : m->Variable.entries())
-        if (Tn_VerilogVariable* v = Tn_VerilogNode::cast<Tn_VerilogVariable>(e.node)) signals.push_back(signalJson(v));
-    j["signals"] = signals;
-    Json instances = Json::array();
-    for (Tn_VerilogNode* item : Tn_VerilogDataParser::instancesOf(m)) instances.push_back(instanceJson(item, m));
-    j["instances"] = instances;
     return j;
 }
 
@@ -150,51 +145,82 @@ Json primitivesJson(const Tn_VerilogDataCompiler& compiler) {
 std::string value(const Json& v) { return v.is_null() ? std::string() : v.get<std::string>(); }
 std::string spaced(const std::string& s) { return s.empty() ? s : s + " "; }
 
-// The outline of a module: one line for it and one per item, indented.
-std::string outline(const Json& m) {
-    std::string out;
-    {
-        out += "module " + value(m["name"]) + " \"" + value(m["file"]) + "\" line " + std::to_string(m["line"].get<int>()) + "\n";
-        for (const Json& p : m["parameters"])
-            out += std::string("  ") + (p["local"].get<bool>() ? "localparam " : "parameter ") +
-                   spaced(p["type"].is_null() ? std::string() : value(p["type"])) + (p["signed"].get<bool>() ? "signed " : "") +
-                   spaced(value(p["range"])) + value(p["name"]) + " = " + value(p["value"]) + "\n";
-        for (const Json& p : m["ports"])
-            out += "  port " + spaced(p["direction"].is_null() ? std::string("(no direction)") : value(p["direction"])) +
-                   (p["signed"].get<bool>() ? "signed " : "") + spaced(value(p["range"])) +
-                   (p["name"].is_null() ? std::string("(unnamed)") : value(p["name"])) +
-                   (p["expression"].is_null() ? std::string() : " = " + value(p["expression"])) + "\n";
-        for (const Json& s : m["signals"]) {
-            out += "  " + value(s["kind"]) + " " + (s["signed"].get<bool>() ? "signed " : "") + spaced(value(s["range"])) +
-                   value(s["name"]);
-            for (const Json& d : s["dimensions"]) out += " " + value(d);
-            out += "\n";
-        }
-        for (const Json& i : m["instances"]) {
-            out += "  instance " + value(i["module"]);
-            if (!i["parameters"].empty()) {
-                out += " #(";
-                bool first = true;
-                for (const Json& p : i["parameters"]) {
-                    out += first ? "" : ", ";
-                    first = false;
-                    out += p["name"].is_null() ? value(p["value"]) : "." + value(p["name"]) + "(" + value(p["value"]) + ")";
-                }
-                out += ")";
-            }
-            out += " " + (i["name"].is_null() ? std::string("(unnamed)") : value(i["name"])) + value(i["range"]) + " (";
-            bool first = true;
-            for (const Json& c : i["connections"]) {
-                out += first ? "" : ", ";
-                first = false;
-                out += c["port"].is_null() ? value(c["value"]) : "." + value(c["port"]) + "(" + value(c["value"]) + ")";
-            }
-            out += ")";
-            if (i["generate"].get<bool>()) out += " generate";
-            out += " line " + std::to_string(i["line"].get<int>()) + "\n";
-        }
-    }
+// The outline: one line for a module, and one per item, indented.
+std::string outlineHead(const Json& m) {
+    std::string out = "module " + value(m["name"]) + " \"" + value(m["file"]) + "\" line " +
+                      std::to_string(m["line"].get<int>()) + "\n";
+    for (const Json& p : m["parameters"])
+        out += std::string("  ") + (p["local"].get<bool>() ? "localparam " : "parameter ") +
+               spaced(p["type"].is_null() ? std::string() : value(p["type"])) + (p["signed"].get<bool>() ? "signed " : "") +
+               spaced(value(p["range"])) + value(p["name"]) + " = " + value(p["value"]) + "\n";
+    for (const Json& p : m["ports"])
+        out += "  port " + spaced(p["direction"].is_null() ? std::string("(no direction)") : value(p["direction"])) +
+               (p["signed"].get<bool>() ? "signed " : "") + spaced(value(p["range"])) +
+               (p["name"].is_null() ? std::string("(unnamed)") : value(p["name"])) +
+               (p["expression"].is_null() ? std::string() : " = " + value(p["expression"])) + "\n";
     return out;
+}
+
+std::string outlineSignal(const Json& s) {
+    std::string out = "  " + value(s["kind"]) + " " + (s["signed"].get<bool>() ? "signed " : "") +
+                      spaced(value(s["range"])) + value(s["name"]);
+    for (const Json& d : s["dimensions"]) out += " " + value(d);
+    return out + "\n";
+}
+
+std::string outlineInstance(const Json& i) {
+    std::string out = "  instance " + value(i["module"]);
+    if (!i["parameters"].empty()) {
+        out += " #(";
+        bool first = true;
+        for (const Json& p : i["parameters"]) {
+            out += first ? "" : ", ";
+            first = false;
+            out += p["name"].is_null() ? value(p["value"]) : "." + value(p["name"]) + "(" + value(p["value"]) + ")";
+        }
+        out += ")";
+    }
+    out += " " + (i["name"].is_null() ? std::string("(unnamed)") : value(i["name"])) + value(i["range"]) + " (";
+    bool first = true;
+    for (const Json& c : i["connections"]) {
+        out += first ? "" : ", ";
+        first = false;
+        out += c["port"].is_null() ? value(c["value"]) : "." + value(c["port"]) + "(" + value(c["value"]) + ")";
+    }
+    out += ")";
+    if (i["generate"].get<bool>()) out += " generate";
+    return out + " line " + std::to_string(i["line"].get<int>()) + "\n";
+}
+
+void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// Writes a module as JSON (one line) or as its outline. Its signals and
+// instances are written one at a time: a flat netlist module holds
+// hundreds of thousands of them.
+void writeModule(Tn_VerilogModule* m, bool text) {
+    const Json head = moduleHeadJson(m);
+    if (text) {
+        print(outlineHead(head));
+    } else {
+        std::string h = head.dump();
+        h.pop_back();  // the closing brace: the lists follow
+        print(h + ",\"signals\":[");
+    }
+    bool first = true;
+    for (const auto& e : m->Variable.entries())
+        if (Tn_VerilogVariable* v = Tn_VerilogNode::cast<Tn_VerilogVariable>(e.node)) {
+            const Json j = signalJson(v);
+            print(text ? outlineSignal(j) : (first ? "" : ",") + j.dump());
+            first = false;
+        }
+    if (!text) print("],\"instances\":[");
+    first = true;
+    for (Tn_VerilogNode* item : Tn_VerilogDataParser::instancesOf(m)) {
+        const Json j = instanceJson(item, m);
+        print(text ? outlineInstance(j) : (first ? "" : ",") + j.dump());
+        first = false;
+    }
+    if (!text) print("]}");
 }
 
 std::string primitivesOutline(const Json& primitives) {
@@ -203,8 +229,6 @@ std::string primitivesOutline(const Json& primitives) {
         out += "primitive " + value(p["name"]) + " \"" + value(p["file"]) + "\" line " + std::to_string(p["line"].get<int>()) + "\n";
     return out;
 }
-
-void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 }  // namespace
 
@@ -253,21 +277,17 @@ int tarnData(TarnRun& run) {
             print(j.dump(2) + "\n");
         }
     } else {
-        // Module by module, so that what is held at a time is one module's
-        // JSON: {"modules": [ one module a line ], "primitives": [...]}.
+        // {"modules": [ one module a line ], "primitives": [...]}, written
+        // as it is made.
         const bool text = format == "text";
         if (!text) print("{\"modules\": [\n");
         bool first = true;
         Tn_VerilogDesign* design = compiler.result();
         if (design && design->root())
             for (Tn_VerilogModuleInstance* i : design->root()->ModuleInstance) {
-                const Json m = moduleJson(i->Module);
-                if (text) {
-                    print(outline(m));
-                } else {
-                    print((first ? "" : ",\n") + m.dump());
-                    first = false;
-                }
+                if (!text && !first) print(",\n");
+                writeModule(i->Module, text);
+                first = false;
             }
         const Json primitives = primitivesJson(compiler);
         print(text ? primitivesOutline(primitives) : (first ? "" : "\n") + std::string("],\n\"primitives\": ") + primitives.dump() + "}\n");
