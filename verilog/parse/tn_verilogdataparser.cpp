@@ -66,9 +66,12 @@ void Tn_VerilogDataParser::parse(const Tn_StringList& files, Tn_VerilogDesign& d
     clearLookahead();
     for (bool more = true; more;) {
         unsigned source = 0;
+        Restart restart;
         try {
             la(1);
-            source = ahead_.at(1).source;
+            const Slot& first = ahead_.at(1);
+            source = first.source;
+            restart = Restart{first.file.get(), first.line, first.column};
             sourceText();
             break;
         } catch (const antlr::TokenStreamRecognitionException& e) {
@@ -78,13 +81,13 @@ void Tn_VerilogDataParser::parse(const Tn_StringList& files, Tn_VerilogDesign& d
         } catch (const Tn_VerilogNestingException& e) {
             TN_ISSUE_WRAPPED_LOC(e.id, DataSyntaxError, Tn_Msg::Place(e.file.c_str(), e.line, e.column),
                                  e.file.c_str(), e.line, e.getMessage().c_str());
-            more = resynchronise(source);
+            more = resynchronise(source, restart);
         } catch (const antlr::RecognitionException& e) {
             reportError(e);
-            more = resynchronise(source);
+            more = resynchronise(source, restart);
         } catch (const antlr::ANTLRException& e) {
             reportError(e.getMessage());
-            more = resynchronise(source);
+            more = resynchronise(source, restart);
         }
         resetNesting();
         dropModule();
@@ -114,12 +117,16 @@ void Tn_VerilogDataParser::dropModule() {
     d.selects.clear();
 }
 
-bool Tn_VerilogDataParser::resynchronise(unsigned source) {
+bool Tn_VerilogDataParser::resynchronise(unsigned source, const Restart& restart) {
     for (;;) {
         try {
             lexer_.resetConditions();
-            // The token in error may be the module keyword the parse began at.
-            if (la(1) == Tn_VerilogTokenTypes::K_MODULE || la(1) == Tn_VerilogTokenTypes::K_MACROMODULE) dropToken();
+            // The error may be at the keyword the parse (re)started at: the
+            // next unit is after it. Any other module keyword starts the next.
+            la(1);
+            const Slot& first = ahead_.at(1);
+            if (first.file.get() == restart.file && first.line == restart.line && first.column == restart.column)
+                dropToken();
             for (;;) {
                 const int type = la(1);
                 if (type == antlr::Token::EOF_TYPE) return false;

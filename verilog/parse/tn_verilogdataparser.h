@@ -68,7 +68,12 @@ private:
     void fillLookahead(unsigned int i) override;
     // After a syntax error: skips to the next module keyword or the first
     // token of the next source file; false at the end of the sources.
-    bool resynchronise(unsigned source);
+    struct Restart {
+        const void* file = nullptr;
+        int line = 0;
+        int column = 0;
+    };
+    bool resynchronise(unsigned source, const Restart& restart);
     void dropModule();
 
     Tn_VerilogLexer& lexer_;

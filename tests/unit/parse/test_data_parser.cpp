@@ -252,6 +252,14 @@ TEST_F(DataParserTest, ASyntaxErrorDropsItsModuleAndReadingGoesOn) {
     EXPECT_STREQ(r.modules()[0]->Name.c_str(), "c");
 }
 
+TEST_F(DataParserTest, AModuleWithoutEndmoduleDoesNotHideTheNextOne) {
+    DataResult r = read("module a; wire w;\nmodule b; endmodule\nmodule c; endmodule\n");
+    ASSERT_EQ(sink.errors().size(), 1u);
+    EXPECT_EQ(sink.errors()[0], loc(2) + "expecting \"endmodule\", found 'module'\n");
+    ASSERT_EQ(r.modules().size(), 2u);
+    EXPECT_STREQ(r.modules()[0]->Name.c_str(), "b");
+}
+
 TEST_F(DataParserTest, ASkipRunningToTheEndOfTheInputIsASyntaxError) {
     DataResult r = read("module a; function f; input x; f = x;\nendmodule\n");
     ASSERT_EQ(sink.errors().size(), 1u);
