@@ -172,6 +172,21 @@ TEST(TarnData, DepsListsTheDefiningFilesAndWhatNobodyDefines) {
     EXPECT_EQ(strings(j["undefined"]), (Texts{"lib_cell", "missing", "leaf", "udp"}));
 }
 
+// -M lists what the run read: the library files that -deps opened too.
+TEST(TarnData, MakeRuleListsTheLibraryFilesRead) {
+    TempDir dir;
+    const std::string top = dir.write("top.v", "`include \"defs.vh\"\nmodule top; leaf l (); endmodule\n");
+    const std::string defs = dir.write("defs.vh", "`define X 1\n");
+    const std::string leaf = dir.write("lib/leaf.v", "module leaf; endmodule\n");
+    dir.write("lib/other.v", "module other; endmodule\n");
+    CommandResult r = runTarn("-q data -deps -format text -M " + (dir / "deps.mk") + " -MT t " + top + " -y " +
+                              (dir / "lib") + " +libext+.v +incdir+" + dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "top top\nfile " + top + "\nfile " + leaf + "\n");
+    EXPECT_EQ(readFile(dir / "deps.mk"), "t: \\\n  " + top + " \\\n  " + defs + " \\\n  " + leaf + "\n\n" + top + ":\n\n" +
+                                            defs + ":\n\n" + leaf + ":\n");
+}
+
 TEST(TarnData, ErrorsStillPrintWhatWasReadAndMistakesAreUsageErrors) {
     TempDir dir;
     const std::string file = dir.write("e.v", "module bad; wire endmodule\nmodule good; endmodule\n");
