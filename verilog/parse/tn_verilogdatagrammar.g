@@ -37,8 +37,11 @@ public:
         if (LA(1) != t) mismatch(t);
         dropToken();
     }
-    // The skipping rules match sets of tokens.
+    // The skipping rules match sets of tokens; a complement set holds the
+    // end of the input too, which no set may match (the input ends there
+    // for ever after: matching it again and again would never end).
     void match(const ANTLR_USE_NAMESPACE(antlr)BitSet& b) override final {
+        if (LA(1) == ANTLR_USE_NAMESPACE(antlr)Token::EOF_TYPE) unexpectedEnd();
         if (!b.member(LA(1)))
             throw ANTLR_USE_NAMESPACE(antlr)MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), b, false,
                                                                        getFilename());
@@ -58,6 +61,8 @@ protected:
     // apart from the module's own.
     virtual void dataGenerateBegin(const Tn_VerilogTok& first) = 0;
     virtual void dataGenerateEnd() = 0;
+    // Throws the syntax error of an input that ends inside a construct.
+    [[noreturn]] virtual void unexpectedEnd() = 0;
     // Consumes tokens up to and including the first of type close (a syntax
     // error at the end of the input).
     void skipThrough(int close) {

@@ -221,6 +221,8 @@ void Tn_VerilogDataParser::dataGenerateBegin(const Tn_VerilogTok& first) {
 
 void Tn_VerilogDataParser::dataGenerateEnd() { region_ = module_; }
 
+void Tn_VerilogDataParser::unexpectedEnd() { throw TN_SYNTAX_ERROR(tok(), UnexpectedToken, "EOF"); }
+
 std::vector<Tn_VerilogNode*> Tn_VerilogDataParser::instancesOf(Tn_VerilogModule* m) {
     std::vector<Tn_VerilogNode*> items;
     auto add = [&](Tn_VerilogConcurrentRegion* r) {

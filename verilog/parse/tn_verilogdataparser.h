@@ -63,6 +63,7 @@ protected:
                                  const Tn_VerilogTok& paren) override;
     void dataGenerateBegin(const Tn_VerilogTok& first) override;
     void dataGenerateEnd() override;
+    [[noreturn]] void unexpectedEnd() override;
 
 private:
     void fillLookahead(unsigned int i) override;

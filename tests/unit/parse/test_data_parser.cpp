@@ -267,6 +267,23 @@ TEST_F(DataParserTest, ASkipRunningToTheEndOfTheInputIsASyntaxError) {
     EXPECT_TRUE(r.modules().empty());
 }
 
+// Every rule that reads tokens up to a closing one stops at the end of the
+// input with an error: none reads the end of the input for ever.
+TEST_F(DataParserTest, InputEndingInsideSkippedOrCoarseConstructsEndsInAnError) {
+    const char* cuts[] = {"module m; always begin q <= a", "module m; always @(posedge c", "module m; initial case (a) 1",
+                          "module m; initial case (a) 1: x = {a", "module m; if (a) begin : g", "module m; for (i = 0",
+                          "module m; specify (a => b) = 1;", "module m; assign x = y", "primitive p(o, i); table"};
+    for (const char* cut : cuts) {
+        CaptureSink errors;
+        DataResult r = read(cut);
+        ASSERT_EQ(errors.errors().size(), 1u) << cut;
+        const std::string e = errors.errors()[0];
+        EXPECT_TRUE(e.find("unexpected token: EOF") != std::string::npos || e.find("found 'EOF'") != std::string::npos)
+            << cut << ": " << e;
+        EXPECT_TRUE(r.modules().empty()) << cut;
+    }
+}
+
 TEST_F(DataParserTest, DeepNestingEndsInAnErrorAndLongChainsDoNot) {
     std::string deep = "module d; initial ";
     for (int i = 0; i < 3000; ++i) deep += "begin ";
