@@ -78,13 +78,13 @@ Tn_VerilogExpression* Tn_VerilogParseActions::basedConstant(const Tn_VerilogTok&
         if (w == 0) {
             if (!d.quietNumbers) TN_ISSUE_LOC(ZeroWidthIgnored, loc);
         } else if (w > 0xFFFFFFFFull || w > kMaxLiteralWidth) {
-            if (d.quietNumbers)
-                ;
-            else if (w > 0xFFFFFFFFull)
-                TN_ISSUE_LOC(WidthTooLarge, loc, 0xFFFFFFFFu);
-            else
-                TN_ISSUE_LOC(WidthBeyondSupported,
-                                    loc, kMaxLiteralWidth);
+            // Still too wide to build when the message is not wanted.
+            if (!d.quietNumbers) {
+                if (w > 0xFFFFFFFFull)
+                    TN_ISSUE_LOC(WidthTooLarge, loc, 0xFFFFFFFFu);
+                else
+                    TN_ISSUE_LOC(WidthBeyondSupported, loc, kMaxLiteralWidth);
+            }
             c->Value = Tn_VerilogVector(V::Binary, false, 1, "x", 1);
             return c;
         } else {

@@ -224,16 +224,16 @@ TEST_F(DataParserTest, AttributesAreIgnoredWhereverTheyStand) {
 
 // The width and digit-count messages of numbers are the full compiler's:
 // here the numbers are made without them (an unsized decimal beyond 32
-// bits keeps its low bits, as there).
+// bits keeps its low bits, and a literal too wide to build is x, as there).
 TEST_F(DataParserTest, NumbersAreBuiltWithoutWidthMessages) {
-    DataResult r = read("module m; parameter A = 2'b1111, B = 0'd3, C = 99999999999, D = 'hF, E = 4'sd3, F = 2.5e3;\n"
-                        "endmodule\n");
+    DataResult r = read("module m; parameter A = 2'b1111, B = 0'd3, C = 99999999999, D = 'hF, E = 4'sd3, F = 2.5e3,\n"
+                        "  G = 4294967296'h1, H = 2000000'h1;\nendmodule\n");
     EXPECT_EQ(r.errors, 0);
     EXPECT_EQ(sink.warnings(), Texts{});
     EXPECT_EQ(sink.errors(), Texts{});
     Texts values;
     for (Tn_VerilogParameter* p : r.module("m")->Parameter) values.push_back(Tn_VerilogExpressionWriter::text(p->Expr));
-    EXPECT_EQ(values, (Texts{"2'b11", "'d3", "1215752191", "'hf", "4'sd3", "2500.0"}));
+    EXPECT_EQ(values, (Texts{"2'b11", "'d3", "1215752191", "'hf", "4'sd3", "2500.0", "1'bx", "1'bx"}));
 }
 
 TEST_F(DataParserTest, ASyntaxErrorDropsItsModuleAndReadingGoesOn) {
