@@ -13,3 +13,9 @@ find_path(FLEXLEXER_INCLUDE_DIR FlexLexer.h)
 if(NOT FLEXLEXER_INCLUDE_DIR)
   message(FATAL_ERROR "FlexLexer.h not found: run scripts/install-deps (packages flex, libfl-dev)")
 endif()
+
+# JSON output of the tarn command (header only).
+find_package(nlohmann_json 3 QUIET)
+if(NOT nlohmann_json_FOUND)
+  message(FATAL_ERROR "nlohmann JSON not found: run scripts/install-deps (package nlohmann-json3-dev)")
+endif()

@@ -72,3 +72,4 @@ endfunction()
 
 # The grammars (tarn_antlr_grammar calls) go here.
 tarn_antlr_grammar(GRAMMAR verilog/parse/tn_veriloggrammar.g CLASSES Tn_VerilogGrammar)
+tarn_antlr_grammar(GRAMMAR verilog/parse/tn_verilogdatagrammar.g CLASSES Tn_VerilogDataGrammar)

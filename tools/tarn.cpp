@@ -31,8 +31,9 @@ const Command kCommands[] = {
      "tarn parse ARGS...", true},
     {"elaborate", "elaborate units stored in binary libraries (not built yet)", nullptr, "binary libraries",
      "tarn elaborate ARGS...", true},
-    {"data", "read only modules, ports, parameters and instances (not built yet)", nullptr,
-     "the structure-only reader", "tarn data ARGS...", true},
+    {"data", "read only modules, parameters, ports, nets and instances; print them as JSON (-format text: "
+     "an outline; -deps: the files and missing modules of the hierarchy)", tarnData, nullptr,
+     "tarn data [-format json|text] [-deps] ARGS...", true},
     {"eval", "evaluate constant expressions as Tarn does", tarnEval, nullptr,
      "tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...", false},
     {"tokens", "preprocess and scan the sources, print every token as JSON (-count: only count)", tarnTokens,

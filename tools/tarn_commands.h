@@ -21,6 +21,7 @@ struct TarnRun {
 };
 
 int tarnCompile(TarnRun& run);
+int tarnData(TarnRun& run);
 int tarnEval(TarnRun& run);
 int tarnTokens(TarnRun& run);
 int tarnPreprocess(TarnRun& run);

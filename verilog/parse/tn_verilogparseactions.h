@@ -28,6 +28,7 @@ class Tn_VerilogRange;
 class Tn_VerilogDelay;
 class Tn_VerilogDriveStrength;
 class Tn_VerilogTypeDef;
+class Tn_VerilogModule;
 
 // A declaration being read: the type part written once, shared by every name
 // declared with it (the type definition node is made for the first name).
@@ -113,6 +114,13 @@ protected:
     void udpRowColon(const Tn_VerilogTok& colon);
     void udpRowEnd(const Tn_VerilogTok& semi);
     void udpEnd(const Tn_VerilogTok& end);
+
+    // Modules made outside the unit machinery (the data parser's design):
+    // enterModule makes m the module whose items the declaration hooks
+    // declare; leaveModule completes its ports (directions, the nets of
+    // ports declared by direction only) and leaves it.
+    void enterModule(Tn_VerilogModule* m);
+    void leaveModule();
 
     // Attributes.
     Tn_VerilogAttributes* attributesBegin(const Tn_VerilogTok& open);

@@ -72,7 +72,7 @@ V::PortDirectionType terminalDirection(V::PrimitiveType type, int32_t i, bool la
 // target of a continuous assignment): a simple name, alone or in a
 // concatenation, not declared yet, is remembered for the end of the module.
 void implicitNets(Impl& d, Tn_VerilogExpression* e) {
-    if (!d.inUnit() || !e) return;
+    if (!d.inUnit() || !e || !d.makeImplicitNets) return;
     if (Tn_VerilogSimpleName* n = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(e)) {
         if (!d.scope().names->find(n->Name))
             d.implicitNets.push_back(Impl::ImplicitNet{d.scope().names, n->Name, n->location(), d.directives.defaultNetType()});

@@ -37,7 +37,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::integerConstant(const Tn_VerilogTo
         return c;
     }
     // Unsized decimal numbers are 32 bits: a larger one keeps its low bits.
-    if (wide) TN_ISSUE_LOC(IntegerTooLarge, loc, text.c_str());
+    if (wide && !d.quietNumbers) TN_ISSUE_LOC(IntegerTooLarge, loc, text.c_str());
     Tn_VerilogVectorConst* c = d.f().createVectorConst(loc);
     c->Value = Tn_VerilogVector(V::Decimal, true, 0, text.data(), text.size());
     return c;
@@ -76,13 +76,15 @@ Tn_VerilogExpression* Tn_VerilogParseActions::basedConstant(const Tn_VerilogTok&
             if (w > 0xFFFFFFFFull) break;
         }
         if (w == 0) {
-            TN_ISSUE_LOC(ZeroWidthIgnored, loc);
+            if (!d.quietNumbers) TN_ISSUE_LOC(ZeroWidthIgnored, loc);
         } else if (w > 0xFFFFFFFFull || w > kMaxLiteralWidth) {
-            if (w > 0xFFFFFFFFull)
-                TN_ISSUE_LOC(WidthTooLarge, loc, 0xFFFFFFFFu);
-            else
-                TN_ISSUE_LOC(WidthBeyondSupported,
-                                    loc, kMaxLiteralWidth);
+            // Still too wide to build when the message is not wanted.
+            if (!d.quietNumbers) {
+                if (w > 0xFFFFFFFFull)
+                    TN_ISSUE_LOC(WidthTooLarge, loc, 0xFFFFFFFFu);
+                else
+                    TN_ISSUE_LOC(WidthBeyondSupported, loc, kMaxLiteralWidth);
+            }
             c->Value = Tn_VerilogVector(V::Binary, false, 1, "x", 1);
             return c;
         } else {
@@ -99,7 +101,7 @@ Tn_VerilogExpression* Tn_VerilogParseActions::basedConstant(const Tn_VerilogTok&
         case V::Hex: limit = (width + 3) / 4; break;
         default: limit = std::floor(width * 0.30102999566398120) + 1; break;
         }
-        if (static_cast<double>(text.size()) > limit)
+        if (static_cast<double>(text.size()) > limit && !d.quietNumbers)
             TN_ISSUE_LOC(TooManyDigits, loc, word);
     }
     c->Value = Tn_VerilogVector(radix, isSigned, width, text.data(), text.size());

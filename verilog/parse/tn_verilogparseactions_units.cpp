@@ -303,6 +303,34 @@ void Tn_VerilogParseActions::endModule(const Tn_VerilogTok&) {
     finishUnit(d, Tn_Msg::ModuleCompiled);
 }
 
+void Tn_VerilogParseActions::enterModule(Tn_VerilogModule* m) {
+    Impl& d = *d_;
+    d.scopes.clear();
+    d.namesArena.clear();
+    d.portReferences.clear();
+    d.portIndex.clear();
+    d.implicitNets.clear();
+    d.constantCalls.clear();
+    d.constantCallSet.clear();
+    d.callsInFunctions.clear();
+    d.functionDepth = 0;
+    d.module = m;
+    pushScope(d, Impl::MODULE, m, m, true);
+}
+
+void Tn_VerilogParseActions::leaveModule() {
+    Impl& d = *d_;
+    Tn_VerilogModule* m = d.module;
+    for (const Impl::PortReference& p : d.portReferences)
+        if (!p.declared)
+            TN_ISSUE_LOC(PortNotDeclared, p.location, p.name.c_str());
+    completePorts(d, m);
+    portDirections(d, m);
+    d.scopes.clear();
+    d.namesArena.clear();
+    d.module = nullptr;
+}
+
 void Tn_VerilogParseActions::modulePort(const Tn_VerilogTok& where, const Tn_VerilogTok& name,
                                         Tn_VerilogExpression* e) {
     Impl& d = *d_;

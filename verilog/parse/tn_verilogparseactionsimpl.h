@@ -196,6 +196,10 @@ struct Tn_VerilogParseActions::Impl {
     std::unordered_map<Port_String, std::unordered_map<Port_String, Tn_Location>> parsed;
     bool dump = false;
     bool pragmas = false;
+    // The data parser's reading: numbers without their width messages, no
+    // implicit nets.
+    bool quietNumbers = false;
+    bool makeImplicitNets = true;
     Tn_VerilogNodeFactory* factory = nullptr;
     // Nodes read outside any unit (attributes before a module) go here and
     // are copied into the unit that follows.

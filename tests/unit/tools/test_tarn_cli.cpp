@@ -38,7 +38,7 @@ TEST(TarnCli, EveryCommandAnswersHelp) {
         {"tokens -h", "Usage: tarn tokens [-count] [-M <file>] ARGS...\n"},
         {"eval -h", "Usage: tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...\n"},
         {"parse -h", "Usage: tarn parse ARGS...\n(not built yet: it needs binary libraries)\n"},
-        {"data '-?'", "Usage: tarn data ARGS...\n(not built yet: it needs the structure-only reader)\n"},
+        {"data '-?'", "Usage: tarn data [-format json|text] [-deps] ARGS...\n\nARGS:\n"},
     };
     for (const auto& c : cases) {
         CommandResult r = runTarn(c.command);
@@ -339,7 +339,6 @@ TEST(TarnCli, UnbuiltCommandsSaySoAndExitTwo) {
     } cases[] = {
         {"parse -work w a.v", "tarn: 'parse' is not built yet: it needs binary libraries\n"},
         {"elaborate -top t", "tarn: 'elaborate' is not built yet: it needs binary libraries\n"},
-        {"data a.v", "tarn: 'data' is not built yet: it needs the structure-only reader\n"},
     };
     for (const auto& c : cases) {
         CommandResult r = runTarn(c.command);
