@@ -1,0 +1,109 @@
+// Primitives: the terminals of gates and UDP instances, and the
+// declarations of UDP definitions.
+#include "util/tn_message.h"
+#include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_verilogprimitives.h"
+#include "verilog/model/tn_verilogtypedefs.h"
+
+using namespace Tn_Verilog;
+
+namespace {
+
+Tn_VerilogTypePtr result(bool ok) { return ok ? Tn_VerilogType::createVoid() : Tn_VerilogType::createError(); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ terminals
+
+Tn_VerilogTypePtr Tn_VerilogTermConnection::check(Tn_VerilogElabContext& ctx) {
+    if (!Value) return Tn_VerilogType::createVoid();
+    const bool input = Direction == InputPort;
+    Tn_VerilogTypePtr t = Value->typeAs(ctx, input ? Tn_Verilog::Value : LValue);
+    if (t->isError()) return t;
+    if (input) {
+        if (t->isValueType() || t->isUnknown()) return t;
+        TN_ISSUE(InputTerminalIllegal, Value->locationText().c_str(), static_cast<int>(Index));
+        return Tn_VerilogType::createError();
+    }
+    if (Value->isNetLValue()) return t;
+    if (Direction == InoutPort)
+        TN_ISSUE(InoutTerminalNotNet, Value->locationText().c_str(), static_cast<int>(Index));
+    else
+        TN_ISSUE(OutputTerminalNotNet, Value->locationText().c_str(), static_cast<int>(Index));
+    return Tn_VerilogType::createError();
+}
+
+// ----------------------------------------------------------------- primitives
+
+Tn_VerilogTypePtr Tn_VerilogPrimitive::check(Tn_VerilogElabContext& ctx) {
+    bool ok = checkAttributes(ctx);
+    if (Delay && Delay->check(ctx)->isError()) ok = false;
+    // The terminals of UDP instance syntax are not counted by the parser:
+    // it does not know the definition yet.
+    // The elements of an array report it once, with the first.
+    Tn_VerilogPrimitiveArray* array = Parent ? Tn_VerilogNode::cast<Tn_VerilogPrimitiveArray>(Parent.get()) : nullptr;
+    const bool first = !array || array->Primitive.empty() || array->Primitive.front() == this;
+    if (PrimitiveType == Udp && UdpDefn && first) {
+        const int32_t ports = UdpDefn->inputCount() + 1;
+        if (static_cast<int32_t>(Terminal.size()) != ports) {
+            TN_ISSUE(UdpTerminalCount, locationText().c_str(), Name.c_str(), DefName.c_str(),
+                     static_cast<int>(Terminal.size()), static_cast<int>(ports));
+            return Tn_VerilogType::createError();
+        }
+    }
+    for (Tn_VerilogTermConnection* t : Terminal)
+        if (t && t->check(ctx)->isError()) ok = false;
+    return result(ok);
+}
+
+// ---------------------------------------------------------- UDP definitions
+
+int32_t Tn_VerilogUdpDefn::inputCount() const {
+    int32_t n = 0;
+    for (Tn_VerilogIODeclaration* io : IODeclaration)
+        if (io && io->isA(Input)) ++n;
+    return n;
+}
+
+Tn_VerilogTypePtr Tn_VerilogUdpDefn::check(Tn_VerilogElabContext& ctx) {
+    bool ok = checkAttributes(ctx);
+    Tn_VerilogIODeclaration* output = nullptr;
+    bool hasInput = false;
+    for (Tn_VerilogIODeclaration* io : IODeclaration) {
+        if (!io) continue;
+        if (io->isA(Inout)) {
+            TN_ISSUE(UdpInoutDeclaration, io->locationText().c_str());
+            ok = false;
+        } else if (io->isA(Output)) {
+            if (output) {
+                TN_ISSUE(UdpMultipleOutputs, io->locationText().c_str());
+                ok = false;
+            } else {
+                output = io;
+            }
+        } else if (io->isA(Input)) {
+            hasInput = true;
+        } else {
+            TN_ISSUE(UdpInvalidDeclaration, io->locationText().c_str());
+            ok = false;
+        }
+    }
+    if (output) {
+        Tn_VerilogVariable* var = Variable.find(output->Name);
+        const bool reg = var && var->TypeDef && var->TypeDef->isA(Reg);
+        if (PrimitiveType == Seq && !reg) {
+            TN_ISSUE(UdpSequentialNotReg, output->locationText().c_str());
+            ok = false;
+        } else if (PrimitiveType == Comb && reg) {
+            TN_ISSUE(UdpCombinationalReg, var->locationText().c_str());
+            ok = false;
+        }
+    }
+    if (!output || !hasInput) {
+        TN_ISSUE(UdpMissingDeclarations, locationText().c_str());
+        ok = false;
+    }
+    return result(ok);
+}
