@@ -24,14 +24,14 @@ Tn_VerilogTypePtr Tn_VerilogTermConnection::check(Tn_VerilogElabContext& ctx) {
     if (t->isError()) return t;
     if (input) {
         if (t->isValueType() || t->isUnknown()) return t;
-        TN_ISSUE(InputTerminalIllegal, Value->locationText().c_str(), static_cast<int>(Index));
+        TN_ISSUE_LOC(InputTerminalIllegal, Value->location(), static_cast<int>(Index));
         return Tn_VerilogType::createError();
     }
     if (Value->isNetLValue()) return t;
     if (Direction == InoutPort)
-        TN_ISSUE(InoutTerminalNotNet, Value->locationText().c_str(), static_cast<int>(Index));
+        TN_ISSUE_LOC(InoutTerminalNotNet, Value->location(), static_cast<int>(Index));
     else
-        TN_ISSUE(OutputTerminalNotNet, Value->locationText().c_str(), static_cast<int>(Index));
+        TN_ISSUE_LOC(OutputTerminalNotNet, Value->location(), static_cast<int>(Index));
     return Tn_VerilogType::createError();
 }
 
@@ -48,13 +48,16 @@ Tn_VerilogTypePtr Tn_VerilogPrimitive::check(Tn_VerilogElabContext& ctx) {
     if (PrimitiveType == Udp && UdpDefn && first) {
         const int32_t ports = UdpDefn->inputCount() + 1;
         if (static_cast<int32_t>(Terminal.size()) != ports) {
-            TN_ISSUE(UdpTerminalCount, locationText().c_str(), Name.c_str(), DefName.c_str(),
+            TN_ISSUE_LOC(UdpTerminalCount, location(), Name.c_str(), DefName.c_str(),
                      static_cast<int>(Terminal.size()), static_cast<int>(ports));
             return Tn_VerilogType::createError();
         }
     }
+    // An element's terminals may name the nets of its array.
+    if (array) ctx.pushScope(array);
     for (Tn_VerilogTermConnection* t : Terminal)
         if (t && t->check(ctx)->isError()) ok = false;
+    if (array) ctx.popScope();
     return result(ok);
 }
 
@@ -74,11 +77,11 @@ Tn_VerilogTypePtr Tn_VerilogUdpDefn::check(Tn_VerilogElabContext& ctx) {
     for (Tn_VerilogIODeclaration* io : IODeclaration) {
         if (!io) continue;
         if (io->isA(Inout)) {
-            TN_ISSUE(UdpInoutDeclaration, io->locationText().c_str());
+            TN_ISSUE_LOC(UdpInoutDeclaration, io->location());
             ok = false;
         } else if (io->isA(Output)) {
             if (output) {
-                TN_ISSUE(UdpMultipleOutputs, io->locationText().c_str());
+                TN_ISSUE_LOC(UdpMultipleOutputs, io->location());
                 ok = false;
             } else {
                 output = io;
@@ -86,7 +89,7 @@ Tn_VerilogTypePtr Tn_VerilogUdpDefn::check(Tn_VerilogElabContext& ctx) {
         } else if (io->isA(Input)) {
             hasInput = true;
         } else {
-            TN_ISSUE(UdpInvalidDeclaration, io->locationText().c_str());
+            TN_ISSUE_LOC(UdpInvalidDeclaration, io->location());
             ok = false;
         }
     }
@@ -94,15 +97,15 @@ Tn_VerilogTypePtr Tn_VerilogUdpDefn::check(Tn_VerilogElabContext& ctx) {
         Tn_VerilogVariable* var = Variable.find(output->Name);
         const bool reg = var && var->TypeDef && var->TypeDef->isA(Reg);
         if (PrimitiveType == Seq && !reg) {
-            TN_ISSUE(UdpSequentialNotReg, output->locationText().c_str());
+            TN_ISSUE_LOC(UdpSequentialNotReg, output->location());
             ok = false;
         } else if (PrimitiveType == Comb && reg) {
-            TN_ISSUE(UdpCombinationalReg, var->locationText().c_str());
+            TN_ISSUE_LOC(UdpCombinationalReg, var->location());
             ok = false;
         }
     }
     if (!output || !hasInput) {
-        TN_ISSUE(UdpMissingDeclarations, locationText().c_str());
+        TN_ISSUE_LOC(UdpMissingDeclarations, location());
         ok = false;
     }
     return result(ok);

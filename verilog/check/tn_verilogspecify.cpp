@@ -76,7 +76,7 @@ Tn_VerilogExpression* argument(const Tn_VerilogTchk& c, size_t i) {
 Tn_VerilogTypePtr Tn_VerilogPathTerm::check(Tn_VerilogElabContext& ctx) {
     if (!Expression) return Tn_VerilogType::createVoid();
     if (!legalValue(Expression, ctx)) {
-        TN_ISSUE(PathTermIllegal, Expression->locationText().c_str());
+        TN_ISSUE_LOC(PathTermIllegal, Expression->location());
         return Tn_VerilogType::createError();
     }
     Tn_VerilogDeclaration* d = referenced(Expression);
@@ -86,15 +86,15 @@ Tn_VerilogTypePtr Tn_VerilogPathTerm::check(Tn_VerilogElabContext& ctx) {
     switch (Direction) {
     case InputPort:
         if (in || inout) break;
-        TN_ISSUE(PathTermNotInput, Expression->locationText().c_str(), what.c_str());
+        TN_ISSUE_LOC(PathTermNotInput, Expression->location(), what.c_str());
         return Tn_VerilogType::createError();
     case InoutPort:
         if (inout) break;
-        TN_ISSUE(PathTermNotInout, Expression->locationText().c_str(), what.c_str());
+        TN_ISSUE_LOC(PathTermNotInout, Expression->location(), what.c_str());
         return Tn_VerilogType::createError();
     default:
         if (out || inout) break;
-        TN_ISSUE(PathTermNotOutput, Expression->locationText().c_str(), what.c_str());
+        TN_ISSUE_LOC(PathTermNotOutput, Expression->location(), what.c_str());
         return Tn_VerilogType::createError();
     }
     return Tn_VerilogType::createVoid();
@@ -103,15 +103,15 @@ Tn_VerilogTypePtr Tn_VerilogPathTerm::check(Tn_VerilogElabContext& ctx) {
 Tn_VerilogTypePtr Tn_VerilogPath::check(Tn_VerilogElabContext& ctx) {
     bool ok = checkAttributes(ctx);
     if (Condition && !legalValue(Condition, ctx)) {
-        TN_ISSUE(PathConditionIllegal, Condition->locationText().c_str());
+        TN_ISSUE_LOC(PathConditionIllegal, Condition->location());
         ok = false;
     }
     if (PathType == ParallelPath && Input.size() > 1) {
-        TN_ISSUE(ParallelPathInputs, locationText().c_str());
+        TN_ISSUE_LOC(ParallelPathInputs, location());
         ok = false;
     }
     if (PathType == ParallelPath && Output.size() > 1) {
-        TN_ISSUE(ParallelPathOutputs, locationText().c_str());
+        TN_ISSUE_LOC(ParallelPathOutputs, location());
         ok = false;
     }
     for (Tn_VerilogPathTerm* t : Input)
@@ -124,11 +124,11 @@ Tn_VerilogTypePtr Tn_VerilogPath::check(Tn_VerilogElabContext& ctx) {
     if (Tn_VerilogListOp* delays = Delay ? Tn_VerilogNode::cast<Tn_VerilogListOp>(Delay.get()) : nullptr) {
         for (Tn_VerilogExpression* e : delays->Operand) {
             if (!e || legalConstant(e, ctx)) continue;
-            TN_ISSUE(PathDelayIllegal, e->locationText().c_str());
+            TN_ISSUE_LOC(PathDelayIllegal, e->location());
             ok = false;
         }
     } else if (Delay && !legalConstant(Delay, ctx)) {
-        TN_ISSUE(PathDelayIllegal, Delay->locationText().c_str());
+        TN_ISSUE_LOC(PathDelayIllegal, Delay->location());
         ok = false;
     }
     return result(ok);
@@ -147,15 +147,15 @@ Tn_VerilogTypePtr Tn_VerilogTchkTerm::check(Tn_VerilogElabContext& ctx) {
     bool ok = true;
     if (Expression) {
         if (!legalValue(Expression, ctx)) {
-            TN_ISSUE(TimingEventIllegal, Expression->locationText().c_str());
+            TN_ISSUE_LOC(TimingEventIllegal, Expression->location());
             ok = false;
         } else if (!isSignal(referenced(Expression))) {
-            TN_ISSUE(TimingCheckNotPort, Expression->locationText().c_str());
+            TN_ISSUE_LOC(TimingCheckNotPort, Expression->location());
             ok = false;
         }
     }
     if (Condition && !legalValue(Condition, ctx)) {
-        TN_ISSUE(TimingEventConditionIllegal, Condition->locationText().c_str());
+        TN_ISSUE_LOC(TimingEventConditionIllegal, Condition->location());
         ok = false;
     }
     return result(ok);
@@ -178,7 +178,7 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
         }
     }
     if (!constantLimits) {
-        TN_ISSUE(TimingLimitNotConstant, Delay->locationText().c_str());
+        TN_ISSUE_LOC(TimingLimitNotConstant, Delay->location());
         ok = false;
     }
 
@@ -188,7 +188,7 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
         Tn_VerilogScalarVar* v = d ? Tn_VerilogNode::cast<Tn_VerilogScalarVar>(d) : nullptr;
         Tn_VerilogReg* reg = v && v->TypeDef ? Tn_VerilogNode::cast<Tn_VerilogReg>(v->TypeDef.get()) : nullptr;
         if (!reg || reg->Range) {
-            TN_ISSUE(TimingNotifierNotScalarReg, Notifier->locationText().c_str(), n ? n->nameText().c_str() : "");
+            TN_ISSUE_LOC(TimingNotifierNotScalarReg, Notifier->location(), n ? n->nameText().c_str() : "");
             ok = false;
         }
     }
@@ -197,7 +197,7 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
     case Width:
         if (Tn_VerilogExpression* threshold = argument(*this, 0)) {
             if (!legalConstant(threshold, ctx)) {
-                TN_ISSUE(TimingThresholdIllegal, threshold->locationText().c_str());
+                TN_ISSUE_LOC(TimingThresholdIllegal, threshold->location());
                 ok = false;
             }
         }
@@ -207,25 +207,25 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
         const bool explicitCondition = (Reference && Reference->Condition) || (Data && Data->Condition);
         if (Tn_VerilogExpression* stamp = argument(*this, 0)) {
             if (!legalValue(stamp, ctx)) {
-                TN_ISSUE(TimestampConditionIllegal, stamp->locationText().c_str());
+                TN_ISSUE_LOC(TimestampConditionIllegal, stamp->location());
                 ok = false;
             } else if (explicitCondition) {
-                TN_ISSUE(TimestampConditionRedundant, stamp->locationText().c_str());
+                TN_ISSUE_LOC(TimestampConditionRedundant, stamp->location());
             }
         }
         if (Tn_VerilogExpression* check = argument(*this, 1)) {
             if (!legalValue(check, ctx)) {
-                TN_ISSUE(TimecheckConditionIllegal, check->locationText().c_str());
+                TN_ISSUE_LOC(TimecheckConditionIllegal, check->location());
                 ok = false;
             } else if (explicitCondition) {
-                TN_ISSUE(TimecheckConditionRedundant, check->locationText().c_str());
+                TN_ISSUE_LOC(TimecheckConditionRedundant, check->location());
             }
         }
         if (Tn_VerilogExpression* delayed = argument(*this, 2)) {
             if (delayed->typeAs(ctx, LValue)->isError()) {
                 ok = false;
             } else if (!delayed->isNetLValue()) {
-                TN_ISSUE(DelayedReferenceNotNet, delayed->locationText().c_str());
+                TN_ISSUE_LOC(DelayedReferenceNotNet, delayed->location());
                 ok = false;
             }
         }
@@ -233,7 +233,7 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
             if (delayed->typeAs(ctx, LValue)->isError()) {
                 ok = false;
             } else if (!delayed->isNetLValue()) {
-                TN_ISSUE(DelayedDataNotNet, delayed->locationText().c_str());
+                TN_ISSUE_LOC(DelayedDataNotNet, delayed->location());
                 ok = false;
             }
         }
@@ -243,13 +243,13 @@ Tn_VerilogTypePtr Tn_VerilogTchk::check(Tn_VerilogElabContext& ctx) {
     case Timeskew:
         if (Tn_VerilogExpression* flag = argument(*this, 0)) {
             if (!legalConstant(flag, ctx)) {
-                TN_ISSUE(EventBasedFlagIllegal, flag->locationText().c_str());
+                TN_ISSUE_LOC(EventBasedFlagIllegal, flag->location());
                 ok = false;
             }
         }
         if (Tn_VerilogExpression* flag = argument(*this, 1)) {
             if (!legalConstant(flag, ctx)) {
-                TN_ISSUE(RemainActiveFlagIllegal, flag->locationText().c_str());
+                TN_ISSUE_LOC(RemainActiveFlagIllegal, flag->location());
                 ok = false;
             }
         }

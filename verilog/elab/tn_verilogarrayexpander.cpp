@@ -202,16 +202,16 @@ bool Tn_VerilogArrayExpander::checkTerminal(Tn_VerilogPrimitiveArray* array, Tn_
     if (type->isError()) return false;
     const int index = static_cast<int>(t->Index);
     if (input && !type->isValueType() && !type->isUnknown()) {
-        TN_ISSUE(TerminalArrayConnectionIllegal, v->locationText().c_str(), index, array->Name.c_str());
+        TN_ISSUE_LOC(TerminalArrayConnectionIllegal, v->location(), index, array->Name.c_str());
         return false;
     }
     if (!input && !v->isNetLValue()) {
-        TN_ISSUE(TerminalArrayConnectionNotNet, v->locationText().c_str(), index, array->Name.c_str());
+        TN_ISSUE_LOC(TerminalArrayConnectionNotNet, v->location(), index, array->Name.c_str());
         return false;
     }
     const uint32_t w = v->contextWidth(0);
     if (w != 1 && w != n) {
-        TN_ISSUE(TerminalArrayConnectionSize, v->locationText().c_str(), index, array->Name.c_str(),
+        TN_ISSUE_LOC(TerminalArrayConnectionSize, v->location(), index, array->Name.c_str(),
                  static_cast<int>(w), 1, static_cast<int>(n));
         return false;
     }

@@ -1,6 +1,8 @@
 // Gates, switches and UDPs: arrays and how their terminals are shared out,
 // each UDP instance's own definition, the terminal checks and the checks of
 // UDP definitions.
+#include <stdexcept>
+
 #include "tests/support/elab.h"
 #include "verilog/model/tn_verilognodes.h"
 
@@ -8,7 +10,11 @@ namespace {
 
 class Primitives : public ElabTest {
 protected:
-    const Tn_VerilogModule* top() const { return design->root()->ModuleInstance[0]->Module; }
+    // Without a design (the compile failed) the test ends here.
+    const Tn_VerilogModule* top() const {
+        if (!design) throw std::runtime_error("no design");
+        return design->root()->ModuleInstance[0]->Module;
+    }
     const Tn_VerilogPrimitiveArray* array(size_t i = 0) const { return top()->PrimitiveArray[i]; }
     // Terminal t of each element of an array, in element order.
     std::vector<std::string> column(const Tn_VerilogPrimitiveArray* a, size_t t) const {
@@ -70,6 +76,7 @@ TEST_F(Primitives, ArrayElementsRunFromLeftBoundAndFirstTakesTheMostSignificantB
 
 TEST_F(Primitives, ArrayInputThatCannotBeSlicedGoesThroughANet) {
     clean("module top;\n  wire [1:0] y, a, b;\n  buf g [1:0] (y, a & b);\nendmodule\n");
+    ASSERT_TRUE(design);
     const Tn_VerilogPrimitiveArray* g = array();
     ASSERT_EQ(g->ContAssign.size(), 1u);
     const std::vector<std::string> in = column(g, 1);
@@ -132,7 +139,7 @@ TEST_F(Primitives, LegalTerminalsOfEveryGateAndSwitchKind) {
           "  tran (io1, io2); rtran (io1, io2);\n"
           "  tranif0 (io1, io2, a); tranif1 (io1, io2, a); rtranif0 (io1, io2, a); rtranif1 (io1, io2, a);\n"
           "  pullup (y); pulldown (z);\n"
-          "  and #(1, 2) (strong0, weak1) named (y[0], a + b, {a, b});\n"
+          "  and (strong0, weak1) #(1, 2) named (y, a + b, {a, b});\n"
           "endmodule\n");
     EXPECT_EQ(top()->Primitive.size(), 27u);
 }
@@ -196,7 +203,7 @@ TEST_F(Primitives, SequentialAndCombinationalUdpsMustAgreeWithTheirOutput) {
     EXPECT_EQ(top()->Primitive[0]->UdpDefn->PrimitiveType, Tn_Verilog::Seq);
     EXPECT_EQ(top()->Primitive[0]->UdpDefn->describe().str(), "Sequential UDP");
     clean("primitive u(output reg q = 1'b0, input d, input c);\n"
-          "  table (01) ? : ? : 1; (10) ? : ? : -; ? (??) : ? : -; endtable\nendprimitive\n" + use);
+          "  table (01) ? : ? : 1; (10) ? : ? : -; ? (?\?) : ? : -; endtable\nendprimitive\n" + use);
     // The definition is checked once, not once per instance.
     EXPECT_EQ(compile("primitive u(q, d, c);\n  output q;\n  input d, c;\n"
                       "  table 0 1 : ? : 0; endtable\nendprimitive\n"

@@ -1,5 +1,7 @@
 // Specify blocks: module paths of every form, pulse controls, the twelve
 // timing checks, and the checks of each with their exact messages.
+#include <stdexcept>
+
 #include "tests/support/elab.h"
 #include "verilog/model/tn_verilognodes.h"
 
@@ -13,7 +15,10 @@ protected:
         return compile("module c1(input a, b, inout io, output y, z);\n" + declarations + "  specify\n" + items +
                        "  endspecify\nendmodule\n");
     }
-    const Tn_VerilogModule* top() const { return design->root()->ModuleInstance[0]->Module; }
+    const Tn_VerilogModule* top() const {
+        if (!design) throw std::runtime_error("no design");
+        return design->root()->ModuleInstance[0]->Module;
+    }
 };
 
 }  // namespace
@@ -23,7 +28,7 @@ TEST_F(Specify, EveryFormOfPathPulseControlAndTimingCheckIsAccepted) {
                           "    specparam tpd = 1.5, tsu = 2, th = tsu / 2;\n"
                           "    (a => y) = tpd;\n"
                           "    (a, b *> y, z) = (1, 2);\n"
-                          "    (+a => -y) = (1, 2, 3);\n"
+                          "    (a + => y) = (1, 2, 3);\n"
                           "    (posedge a => (y +: b)) = (1:2:3, 2:3:4);\n"
                           "    (negedge b *> (y, z -: a)) = 1;\n"
                           "    (io => z) = 1;\n"
@@ -72,11 +77,12 @@ TEST_F(Specify, PathTermsMustBePortsOfTheirDirection) {
                           "    (posedge a => (y +: n)) = 1;\n"
                           "    pulsestyle_onevent a;\n"),
               5);
-    EXPECT_EQ(errors(), (Texts{loc(4) + "Reference to wire input 'b' is not a module output or inout",
+    // Pulse controls are checked before the paths.
+    EXPECT_EQ(errors(), (Texts{loc(8) + "Reference to wire input 'a' is not a module output or inout",
+                               loc(4) + "Reference to wire input 'b' is not a module output or inout",
                                loc(5) + "Reference to wire output 'y' is not a module input or inout",
                                loc(6) + "Reference to wire 'n' is not a module input or inout",
-                               loc(7) + "Reference to wire 'n' is not a module input or inout",
-                               loc(8) + "Reference to wire input 'a' is not a module output or inout"}));
+                               loc(7) + "Reference to wire 'n' is not a module input or inout"}));
     // A bit of a vector port is a port too.
     EXPECT_EQ(compile("module c2(input [1:0] a, output [1:0] y);\n  specify\n    (a[0] => y[1]) = 1;\n"
                       "    (a[1:0] *> y) = 1;\n  endspecify\nendmodule\n"),

@@ -6,7 +6,8 @@
 //   // expect: <line>: <error|warning>: <text>    (one per message)
 //
 // <line> is the source line the message is placed at (0 when none), <text>
-// the message without its location and final newline. A file without an
+// the message without its location and final newline (a place named inside
+// the text names the file without its directory). A file without an
 // expect line must compile silently.
 #include <dirent.h>
 #include <sys/stat.h>
@@ -87,6 +88,26 @@ int lineOf(const std::string& where) {
     return std::atoi(where.substr(line + 1, column - line - 1).c_str());
 }
 
+// A message issued with its location as text: the text after it, and the
+// line it names ("\"file\" line 3 ", "\"file\" ", "line 3 ").
+std::string withoutLocationText(const std::string& text, int& line) {
+    std::string::size_type at = 0;
+    if (!text.empty() && text[0] == '"') {
+        const std::string::size_type close = text.find('"', 1);
+        if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != ' ') return text;
+        at = close + 2;
+    }
+    if (text.compare(at, 5, "line ") == 0) {
+        std::string::size_type end = at + 5;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > at + 5 && end < text.size() && text[end] == ' ') {
+            line = std::atoi(text.substr(at + 5, end - at - 5).c_str());
+            at = end + 1;
+        }
+    }
+    return text.substr(at);
+}
+
 std::vector<std::string> compileAndReport(const std::string& file, const std::vector<std::string>& args) {
     CaptureSink sink;
     Tn_StringList list{Port_String("tarn"), Port_String(file.c_str())};
@@ -96,10 +117,13 @@ std::vector<std::string> compileAndReport(const std::string& file, const std::ve
     std::vector<std::string> r;
     for (const CaptureSink::Message& m : sink.messages) {
         if (m.level != PORT_MSG_ERROR && m.level != PORT_MSG_WARNING) continue;
-        std::string text = m.where.empty() ? m.text : m.body;
+        int line = lineOf(m.where);
+        std::string text = m.where.empty() ? withoutLocationText(m.text, line) : m.body;
         while (!text.empty() && text.back() == '\n') text.pop_back();
-        r.push_back(std::to_string(lineOf(m.where)) + ": " + (m.level == PORT_MSG_ERROR ? "error" : "warning") +
-                    ": " + text);
+        // Places named inside a text name the file as the source does.
+        const std::string dir = file.substr(0, file.rfind('/') + 1);
+        for (std::string::size_type at; (at = text.find(dir)) != std::string::npos;) text.erase(at, dir.size());
+        r.push_back(std::to_string(line) + ": " + (m.level == PORT_MSG_ERROR ? "error" : "warning") + ": " + text);
     }
     return r;
 }

@@ -4,3 +4,4 @@ module ff(input d, clk, output q);
     $hold(posedge clk, count, 1);
   endspecify
 endmodule
+// expect: 4: error: Specify  timing check variable must be a port
