@@ -45,7 +45,9 @@ Tn_VerilogTypePtr Tn_VerilogPrimitive::check(Tn_VerilogElabContext& ctx) {
     // The elements of an array report it once, with the first.
     Tn_VerilogPrimitiveArray* array = Parent ? Tn_VerilogNode::cast<Tn_VerilogPrimitiveArray>(Parent.get()) : nullptr;
     const bool first = !array || array->Primitive.empty() || array->Primitive.front() == this;
-    if (PrimitiveType == Udp && UdpDefn && first) {
+    // A UDP no module instantiates stands at the top with nothing connected.
+    const bool top = Parent && Parent->isRoot();
+    if (PrimitiveType == Udp && UdpDefn && first && !top) {
         const int32_t ports = UdpDefn->inputCount() + 1;
         if (static_cast<int32_t>(Terminal.size()) != ports) {
             TN_ISSUE_LOC(UdpTerminalCount, location(), Name.c_str(), DefName.c_str(),

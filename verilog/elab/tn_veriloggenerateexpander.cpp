@@ -107,8 +107,7 @@ void Tn_VerilogGenerateExpander::expandFor(Tn_VerilogGenerateFor* source, Tn_Ver
     // A genvar with a value is the loop variable of an enclosing loop (or an
     // element's copy of it).
     if (genvar->ValidFlag || ctx.isActiveGenVar(genvar)) {
-        if (genvarInUse_.insert(source).second)
-            TN_ISSUE(GenvarInUse, source->locationText().c_str(), genvar->Name.c_str());
+        TN_ISSUE(GenvarInUse, source->locationText().c_str(), genvar->Name.c_str());
         return;
     }
     if (!copy->checkInitialization(ctx)) return;

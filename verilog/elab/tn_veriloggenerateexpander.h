@@ -7,8 +7,6 @@
 #ifndef TARN_TN_VERILOGGENERATEEXPANDER_H
 #define TARN_TN_VERILOGGENERATEEXPANDER_H
 
-#include <unordered_set>
-
 class Tn_VerilogConcurrentRegion;
 class Tn_VerilogElaboration;
 class Tn_VerilogGenerateArray;
@@ -34,9 +32,6 @@ private:
 
     Tn_VerilogElaboration& e_;
     Tn_VerilogScopeBuilder& builder_;
-    // Loops whose genvar was found in use: the copies of a nested loop in
-    // every element of the enclosing one report it once.
-    std::unordered_set<const Tn_VerilogGenerateFor*> genvarInUse_;
 };
 
 #endif

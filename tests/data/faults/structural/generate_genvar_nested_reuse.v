@@ -9,3 +9,4 @@ module top;
   endgenerate
 endmodule
 // expect: 5: error: Genvar 'i' is already being used in an earlier generate for loop
+// expect: 5: error: Genvar 'i' is already being used in an earlier generate for loop
