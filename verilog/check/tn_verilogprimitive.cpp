@@ -38,13 +38,14 @@ Tn_VerilogTypePtr Tn_VerilogTermConnection::check(Tn_VerilogElabContext& ctx) {
 // ----------------------------------------------------------------- primitives
 
 Tn_VerilogTypePtr Tn_VerilogPrimitive::check(Tn_VerilogElabContext& ctx) {
-    bool ok = checkAttributes(ctx);
-    if (Delay && Delay->check(ctx)->isError()) ok = false;
-    // The terminals of UDP instance syntax are not counted by the parser:
-    // it does not know the definition yet.
-    // The elements of an array report it once, with the first.
+    // The elements of an array share what is written once on the array
+    // (attributes, delays, the definition): the first reports it.
     Tn_VerilogPrimitiveArray* array = Parent ? Tn_VerilogNode::cast<Tn_VerilogPrimitiveArray>(Parent.get()) : nullptr;
     const bool first = !array || array->Primitive.empty() || array->Primitive.front() == this;
+    bool ok = !first || checkAttributes(ctx);
+    if (first && Delay && Delay->check(ctx)->isError()) ok = false;
+    // The terminals of UDP instance syntax are not counted by the parser:
+    // it does not know the definition yet.
     // A UDP no module instantiates stands at the top with nothing connected.
     const bool top = Parent && Parent->isRoot();
     if (PrimitiveType == Udp && UdpDefn && first && !top) {

@@ -5,6 +5,7 @@
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/elab/tn_verilogconnectionslicer.h"
 #include "verilog/elab/tn_verilogelaboration.h"
+#include "verilog/elab/tn_veriloginstancebuilder.h"
 #include "verilog/elab/tn_verilogscopebuilder.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -107,6 +108,7 @@ void Tn_VerilogArrayExpander::expandUdp(Tn_VerilogModuleArray* source, Tn_Verilo
     copy->Attributes = cloneOf(source->Attributes.get(), f);
     copy->Range = cloneOf(source->Range.get(), f);
     copy->IsUdpArray = true;
+    Tn_VerilogInstanceBuilder::checkConnectedByPosition(source->PortConnection, source);
     int32_t index = 0;
     for (Tn_VerilogPortConnection* c : source->PortConnection) {
         Tn_VerilogTermConnection* t = f.createTermConnection(c->location());
