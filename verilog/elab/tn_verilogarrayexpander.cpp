@@ -1,8 +1,11 @@
 #include "verilog/elab/tn_verilogarrayexpander.h"
 
 #include "library/tn_designunitlocator.h"
+#include "util/tn_message.h"
+#include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/elab/tn_verilogconnectionslicer.h"
 #include "verilog/elab/tn_verilogelaboration.h"
+#include "verilog/elab/tn_veriloginstancebuilder.h"
 #include "verilog/elab/tn_verilogscopebuilder.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -105,6 +108,7 @@ void Tn_VerilogArrayExpander::expandUdp(Tn_VerilogModuleArray* source, Tn_Verilo
     copy->Attributes = cloneOf(source->Attributes.get(), f);
     copy->Range = cloneOf(source->Range.get(), f);
     copy->IsUdpArray = true;
+    Tn_VerilogInstanceBuilder::checkConnectedByPosition(source->PortConnection, source);
     int32_t index = 0;
     for (Tn_VerilogPortConnection* c : source->PortConnection) {
         Tn_VerilogTermConnection* t = f.createTermConnection(c->location());
@@ -119,11 +123,13 @@ void Tn_VerilogArrayExpander::expandUdp(Tn_VerilogModuleArray* source, Tn_Verilo
     if (!bounds(copy->Range, scope, source, left, right)) return;
     const int64_t span = static_cast<int64_t>(left) - right;
     const uint32_t n = static_cast<uint32_t>(span < 0 ? -span : span) + 1;
+    const std::vector<Tn_VerilogExpression*> sources = checkTerminals(copy, n);
     uint32_t k = 0;
     eachIndex(left, right, [&](int64_t i) {
         Tn_VerilogPrimitive* p = builder_.instances().udpInstance(source->ModuleInstance[0], udp, copy);
         p->Index = indexConst(f, source->location(), i);
-        distribute(copy, p, k++, n);
+        p->Terminal.clear();
+        distribute(copy, p, k++, n, sources);
         copy->Primitive.push_back(p);
         return true;
     });
@@ -151,6 +157,7 @@ void Tn_VerilogArrayExpander::expand(Tn_VerilogPrimitiveArray* source, Tn_Verilo
     const int64_t span = static_cast<int64_t>(left) - right;
     const uint32_t n = static_cast<uint32_t>(span < 0 ? -span : span) + 1;
     Tn_VerilogPrimitive* gate = source->Primitive[0];
+    const std::vector<Tn_VerilogExpression*> sources = checkTerminals(copy, n);
     uint32_t k = 0;
     eachIndex(left, right, [&](int64_t i) {
         Tn_VerilogPrimitive* p = f.createPrimitive(gate->location());
@@ -162,21 +169,67 @@ void Tn_VerilogArrayExpander::expand(Tn_VerilogPrimitiveArray* source, Tn_Verilo
         p->Delay = cloneOf(gate->Delay.get(), f);
         p->DriveStrength = cloneOf(gate->DriveStrength.get(), f);
         p->Index = indexConst(f, source->location(), i);
-        distribute(copy, p, k++, n);
+        distribute(copy, p, k++, n, sources);
         copy->Primitive.push_back(p);
         return true;
     });
 }
 
+std::vector<Tn_VerilogExpression*> Tn_VerilogArrayExpander::checkTerminals(Tn_VerilogPrimitiveArray* array,
+                                                                           uint32_t n) {
+    std::vector<Tn_VerilogExpression*> sources;
+    sources.reserve(array->Terminal.size());
+    for (Tn_VerilogTermConnection* t : array->Terminal) {
+        Tn_VerilogExpression* v = t->Value;
+        if (!v || !checkTerminal(array, t, n)) {
+            sources.push_back(nullptr);
+            continue;
+        }
+        // An n-bit input that cannot be taken apart bit by bit is driven
+        // onto a net of the array first, and the net is.
+        if (n > 1 && t->Direction == Tn_Verilog::InputPort && v->contextWidth(0) == n) {
+            Tn_VerilogConnectionSlicer slicer(e_, array, t->Index + 1);
+            if (!slicer.slice(v, n - 1, 0)) v = slicer.viaNet(v, n);
+        }
+        sources.push_back(v);
+    }
+    return sources;
+}
+
+bool Tn_VerilogArrayExpander::checkTerminal(Tn_VerilogPrimitiveArray* array, Tn_VerilogTermConnection* t, uint32_t n) {
+    Tn_VerilogExpression* v = t->Value;
+    if (!v) return true;
+    const bool input = t->Direction == Tn_Verilog::InputPort;
+    Tn_VerilogTypePtr type = v->typeAs(builder_.context(), input ? Tn_Verilog::Value : Tn_Verilog::LValue);
+    if (type->isError()) return false;
+    const int index = static_cast<int>(t->Index);
+    if (input && !type->isValueType() && !type->isUnknown()) {
+        TN_ISSUE_LOC(TerminalArrayConnectionIllegal, v->location(), index, array->Name.c_str());
+        return false;
+    }
+    if (!input && !v->isNetLValue()) {
+        TN_ISSUE_LOC(TerminalArrayConnectionNotNet, v->location(), index, array->Name.c_str());
+        return false;
+    }
+    const uint32_t w = v->contextWidth(0);
+    if (w != 1 && w != n) {
+        TN_ISSUE_LOC(TerminalArrayConnectionSize, v->location(), index, array->Name.c_str(),
+                 static_cast<int>(w), 1, static_cast<int>(n));
+        return false;
+    }
+    return true;
+}
+
 void Tn_VerilogArrayExpander::distribute(Tn_VerilogPrimitiveArray* array, Tn_VerilogPrimitive* element, uint32_t k,
-                                         uint32_t n) {
+                                         uint32_t n, const std::vector<Tn_VerilogExpression*>& sources) {
     Tn_VerilogNodeFactory& f = e_.factory();
     const uint32_t bit = n - 1 - k;
-    for (Tn_VerilogTermConnection* t : array->Terminal) {
+    for (size_t j = 0; j < array->Terminal.size(); ++j) {
+        Tn_VerilogTermConnection* t = array->Terminal[j];
         Tn_VerilogTermConnection* c = f.createTermConnection(t->location());
         c->Index = t->Index;
         c->Direction = t->Direction;
-        Tn_VerilogExpression* v = t->Value;
+        Tn_VerilogExpression* v = j < sources.size() ? sources[j] : nullptr;
         if (v) {
             v->resolveNames(array);
             Tn_VerilogExpression* piece = nullptr;

@@ -7,15 +7,18 @@
 #define TARN_TN_VERILOGARRAYEXPANDER_H
 
 #include <cstdint>
+#include <vector>
 
 class Tn_VerilogConcurrentRegion;
 class Tn_VerilogElaboration;
+class Tn_VerilogExpression;
 class Tn_VerilogModuleArray;
 class Tn_VerilogNode;
 class Tn_VerilogPrimitive;
 class Tn_VerilogPrimitiveArray;
 class Tn_VerilogRange;
 class Tn_VerilogScopeBuilder;
+class Tn_VerilogTermConnection;
 class Tn_VerilogUdpDefn;
 
 class Tn_VerilogArrayExpander {
@@ -33,10 +36,17 @@ private:
                 int32_t& left, int32_t& right);
     // A module array whose definition is a UDP: an array of UDP instances.
     void expandUdp(Tn_VerilogModuleArray* source, Tn_VerilogUdpDefn* udp, Tn_VerilogConcurrentRegion* scope);
+    // Each terminal connection of an array of n elements, checked in the
+    // array's scope (legal for its direction, 1 or n bits wide): what the
+    // elements take their bits of, null for a connection that failed (its
+    // message is enough) or is empty.
+    std::vector<Tn_VerilogExpression*> checkTerminals(Tn_VerilogPrimitiveArray* array, uint32_t n);
+    bool checkTerminal(Tn_VerilogPrimitiveArray* array, Tn_VerilogTermConnection* t, uint32_t n);
     // Element k of n (list order) of a primitive array takes its slice of
     // each terminal connection of the array: a 1-bit connection whole, an
     // n-bit one its bit (the first element the most significant).
-    void distribute(Tn_VerilogPrimitiveArray* array, Tn_VerilogPrimitive* element, uint32_t k, uint32_t n);
+    void distribute(Tn_VerilogPrimitiveArray* array, Tn_VerilogPrimitive* element, uint32_t k, uint32_t n,
+                    const std::vector<Tn_VerilogExpression*>& sources);
 
     Tn_VerilogElaboration& e_;
     Tn_VerilogScopeBuilder& builder_;

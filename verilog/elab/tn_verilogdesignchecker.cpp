@@ -4,7 +4,9 @@
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_veriloggenerates.h"
 #include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogprimitives.h"
 #include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_verilogspecify.h"
 
 Port_String Tn_VerilogDesignChecker::signature(const Tn_VerilogModule* m, const Tn_VerilogScope* source) {
     Port_String s = Port_String::doFormat("%p", static_cast<const void*>(source));
@@ -24,10 +26,37 @@ bool Tn_VerilogDesignChecker::enter(Tn_VerilogScope* newScope, Tn_VerilogScope* 
     if (!r) return true;
     Tn_VerilogElabContext& ctx = context();
     Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(r);
-    if (!m || !sourceScope || checked_.insert(signature(m, sourceScope)).second) checkDeclarations(r);
+    // Specify items, like declarations, are the definition's own.
+    if (!m || !sourceScope || checked_.insert(signature(m, sourceScope)).second) {
+        checkDeclarations(r);
+        if (m) checkSpecify(m);
+    }
     for (Tn_VerilogGenerateStatement* g : r->GenerateStatement) g->check(ctx);
     for (Tn_VerilogModuleInstance* inst : r->ModuleInstance) inst->check(ctx);
     if (m)
         for (Tn_VerilogPort* p : m->Port) p->check(ctx);
+    checkPrimitives(r);
     return true;
+}
+
+void Tn_VerilogDesignChecker::checkPrimitive(Tn_VerilogPrimitive* p) {
+    // A definition is checked once, with its first instance.
+    if (p->UdpDefn && p->SourceUdpDefn && udpsChecked_.insert(p->SourceUdpDefn).second) p->UdpDefn->check(context());
+    p->check(context());
+}
+
+void Tn_VerilogDesignChecker::checkPrimitives(Tn_VerilogConcurrentRegion* r) {
+    for (Tn_VerilogPrimitive* p : r->Primitive)
+        if (p) checkPrimitive(p);
+    for (Tn_VerilogPrimitiveArray* a : r->PrimitiveArray)
+        for (Tn_VerilogPrimitive* p : a->Primitive)
+            if (p) checkPrimitive(p);
+}
+
+void Tn_VerilogDesignChecker::checkSpecify(Tn_VerilogModule* m) {
+    Tn_VerilogElabContext& ctx = context();
+    for (Tn_VerilogSpecParam* s : m->SpecParam) s->check(ctx);
+    for (Tn_VerilogPulseControl* p : m->PulseControl) p->check(ctx);
+    for (Tn_VerilogPath* p : m->Path) p->check(ctx);
+    for (Tn_VerilogTchk* t : m->Tchk) t->check(ctx);
 }

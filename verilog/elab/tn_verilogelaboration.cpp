@@ -39,9 +39,18 @@ bool Tn_VerilogElaboration::take(uint64_t n, const Tn_VerilogNode* where) {
 Tn_VerilogUdpDefn* Tn_VerilogElaboration::udpCopy(Tn_VerilogUdpDefn* source) {
     if (!source) return nullptr;
     auto it = udpCopies_.find(source);
-    if (it != udpCopies_.end()) return it->second;
-    Tn_VerilogUdpDefn* copy = static_cast<Tn_VerilogUdpDefn*>(source->clone(factory()));
-    copy->Parent = design_.root();
-    udpCopies_.emplace(source, copy);
+    if (it == udpCopies_.end()) {
+        Tn_VerilogUdpDefn* first = static_cast<Tn_VerilogUdpDefn*>(source->clone(factory()));
+        first->Parent = design_.root();
+        udpCopies_.emplace(source, first);
+        return first;
+    }
+    // Copy the first copy without its rows, then share them.
+    Tn_VerilogUdpDefn* first = it->second;
+    Tn_RawNodeList rows;
+    rows.swap(first->TableEntry.raw());
+    Tn_VerilogUdpDefn* copy = static_cast<Tn_VerilogUdpDefn*>(first->clone(factory()));
+    rows.swap(first->TableEntry.raw());
+    for (Tn_VerilogTableEntry* row : first->TableEntry) copy->TableEntry.push_back(row);
     return copy;
 }

@@ -65,8 +65,9 @@ public:
     // Defparams whose target is not found yet.
     std::deque<Tn_VerilogDefParam*>& pendingDefParams() { return pending_; }
 
-    // The design's copy of a UDP definition: one per definition, shared by
-    // its instances (a UDP has no parameters, so every copy would be alike).
+    // A UDP instance's own copy of its definition. Its declarations are its
+    // own; the table rows, alike in every copy (a UDP has no parameters),
+    // are shared with the first copy of the definition.
     Tn_VerilogUdpDefn* udpCopy(Tn_VerilogUdpDefn* source);
 
 private:

@@ -147,8 +147,10 @@ Tn_VerilogNode* Tn_VerilogInstanceBuilder::create(Tn_VerilogModuleInstance* sour
         }
         return moduleInstance(source, module, moduleHeader(module, scope), scope);
     }
-    if (Tn_VerilogUdpDefn* udp = Tn_VerilogNode::cast<Tn_VerilogUdpDefn>(definition))
+    if (Tn_VerilogUdpDefn* udp = Tn_VerilogNode::cast<Tn_VerilogUdpDefn>(definition)) {
+        checkConnectedByPosition(source->PortConnection, source);
         return udpInstance(source, udp, scope);
+    }
     // A VHDL unit would make its own instance here; until VHDL units can be
     // instantiated, one is treated as not found.
     if (e_.locator()) e_.locator()->findVHDLUnit(source->DefName.str(), source->DefSecondaryName.str());
@@ -156,6 +158,19 @@ Tn_VerilogNode* Tn_VerilogInstanceBuilder::create(Tn_VerilogModuleInstance* sour
 }
 
 // ------------------------------------------------------------------- checks
+
+// A UDP's terminals are known only by position: names would be taken as
+// positions and connect an input to the output.
+bool Tn_VerilogInstanceBuilder::checkConnectedByPosition(const Tn_NodeList<Tn_VerilogPortConnection>& connections,
+                                                         const Tn_VerilogDeclaration* instance) {
+    for (Tn_VerilogPortConnection* c : connections) {
+        if (c && c->NamedPortConnectionFlag) {
+            TN_ISSUE_LOC(UdpNamedConnections, instance->location(), instance->Name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
 
 void Tn_VerilogInstanceBuilder::checkRepeatedNames(Tn_VerilogModuleInstance* inst) {
     if (inst->ParamAssignment.empty() || !inst->ParamAssignment.front()->NamedParamAssignmentFlag) return;

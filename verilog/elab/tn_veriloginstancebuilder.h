@@ -6,11 +6,15 @@
 #ifndef TARN_TN_VERILOGINSTANCEBUILDER_H
 #define TARN_TN_VERILOGINSTANCEBUILDER_H
 
+template <class T>
+class Tn_NodeList;
 class Tn_VerilogAncestorIndex;
+class Tn_VerilogDeclaration;
 class Tn_VerilogElaboration;
 class Tn_VerilogModule;
 class Tn_VerilogModuleInstance;
 class Tn_VerilogNode;
+class Tn_VerilogPortConnection;
 class Tn_VerilogPrimitive;
 class Tn_VerilogScope;
 class Tn_VerilogUdpDefn;
@@ -40,6 +44,10 @@ public:
     // strength and terminals (0 the output, the others inputs).
     Tn_VerilogPrimitive* udpInstance(Tn_VerilogModuleInstance* source, Tn_VerilogUdpDefn* udp,
                                      Tn_VerilogScope* scope);
+    // False after a message when the connections of a UDP instance (or
+    // array) name ports.
+    static bool checkConnectedByPosition(const Tn_NodeList<Tn_VerilogPortConnection>& connections,
+                                         const Tn_VerilogDeclaration* instance);
 
 private:
     Tn_VerilogModuleInstance* moduleInstance(Tn_VerilogModuleInstance* source, Tn_VerilogModule* module,

@@ -205,7 +205,21 @@ Tn_VerilogDeclaration* Tn_VerilogModuleArray::element(int32_t index) const {
     return elementAt(Range, ModuleInstance, index);
 }
 
+Port_String Tn_VerilogPrimitive::describe() const {
+    return Port_String::doFormat("%s '%s'", Tn_Verilog::PrimitiveTypeInfo.text(PrimitiveType), Name.c_str());
+}
+
+Port_String Tn_VerilogUdpDefn::describe() const {
+    switch (PrimitiveType) {
+    case Tn_Verilog::Comb: return "Combinational UDP";
+    case Tn_Verilog::Seq: return "Sequential UDP";
+    default: return "UNKNOWN";
+    }
+}
+
 Port_String Tn_VerilogPrimitiveArray::describe() const {
+    if (Name.IsEmpty()) return "primitive array";
+
     return Port_String::doFormat("primitive array '%s'", Name.c_str());
 }
 

@@ -681,7 +681,7 @@ udpRow
       ( udpInputSymbol )+
       { c = tok(); } COLON { udpRowColon(c); }
       ( options { generateAmbigWarnings = false; } :
-        { udpSequential() }? udpLevelSymbol { c2 = tok(); } COLON { udpRowColon(c2); } udpOutputSymbol
+        { udpStateColumn() }? udpLevelSymbol { c2 = tok(); } COLON { udpRowColon(c2); } udpOutputSymbol
       | udpOutputSymbol
       )
       { e = tok(); } SEMI { udpRowEnd(e); }

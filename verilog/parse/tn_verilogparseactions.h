@@ -107,6 +107,8 @@ protected:
     void udpInitialStatement(const Tn_VerilogTok& keyword, const Tn_VerilogTok& id, Tn_VerilogExpression* e);
     void udpTableBegin(const Tn_VerilogTok& table);
     bool udpSequential();
+    // The row being read has a current-state column (a level symbol, then a colon).
+    bool udpStateColumn();
     void udpRowBegin(const Tn_VerilogTok& first);
     void udpRowSymbol(const Tn_VerilogTok& symbol);
     void udpRowEdgeOpen(const Tn_VerilogTok& paren);

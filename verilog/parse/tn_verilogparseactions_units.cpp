@@ -412,6 +412,8 @@ void Tn_VerilogParseActions::udpTableBegin(const Tn_VerilogTok&) {
 
 bool Tn_VerilogParseActions::udpSequential() { return d_->udp && d_->udp->PrimitiveType == V::Seq; }
 
+bool Tn_VerilogParseActions::udpStateColumn() { return la(2) == T::COLON; }
+
 void Tn_VerilogParseActions::udpRowBegin(const Tn_VerilogTok& first) {
     d_->rowStart = first;
     d_->table.beginRow();
@@ -423,13 +425,25 @@ void Tn_VerilogParseActions::udpRowEdgeOpen(const Tn_VerilogTok&) { d_->table.op
 
 void Tn_VerilogParseActions::udpRowEdgeClose(const Tn_VerilogTok&) { d_->table.closeEdge(); }
 
-void Tn_VerilogParseActions::udpRowColon(const Tn_VerilogTok&) { d_->table.colon(); }
+// The first row says whether the table is sequential (with a current-state
+// column) or combinational; the declarations are held against that when the
+// design is checked. Later rows must have the first row's shape.
+void Tn_VerilogParseActions::udpRowColon(const Tn_VerilogTok& colon) {
+    Impl& d = *d_;
+    d.table.colon();
+    if (d.table.parts() == 2 && !d.udp->TableEntry.empty() && !udpSequential())
+        throw TN_SYNTAX_ERROR(colon, UdpRowSemicolonExpected);
+}
 
 void Tn_VerilogParseActions::udpRowEnd(const Tn_VerilogTok& semi) {
     Impl& d = *d_;
     std::string text;
     bool edge = false;
     long conflict = -1;
+    if (d.udp->TableEntry.empty()) {
+        d.udp->PrimitiveType = d.table.parts() == 2 ? V::Seq : V::Comb;
+        d.table.setSequential(d.udp->PrimitiveType == V::Seq);
+    }
     const Tn_VerilogUdpTable::Problem problem = d.table.endRow(text, edge, conflict);
     const bool sequential = udpSequential();
     if (sequential && std::count(text.begin(), text.end(), ':') != 2)

@@ -33,6 +33,10 @@ public:
     void openEdge();
     void closeEdge();
     void colon() { ++part_; }
+    // Colons read in the row so far.
+    int parts() const { return part_; }
+    // Whether rows have a current-state column, once the first row shows it.
+    void setSequential(bool sequential) { sequential_ = sequential; }
 
     // Ends the row: its problem (reported by the caller), its text (inputs,
     // then ":state" for a sequential UDP, then ":output") and whether it holds

@@ -122,7 +122,7 @@ TEST_F(Instances, TreeCountsModuleInstancesOnly) {
 }
 
 TEST_F(Instances, ProceduralCodeAndItemsAreCopiedIntoTheModuleCopies) {
-    clean("module top;\n"
+    clean("module top(input i, output o);\n"
           "  reg r; wire w;\n"
           "  assign w = r;\n"
           "  initial r = 0;\n"
@@ -130,7 +130,7 @@ TEST_F(Instances, ProceduralCodeAndItemsAreCopiedIntoTheModuleCopies) {
           "  task t; begin end endtask\n"
           "  function f; input i; f = i; endfunction\n"
           "  and g (w, r, r);\n"
-          "  specify (r => w) = 1; endspecify\n"
+          "  specify (i => o) = 1; endspecify\n"
           "endmodule\n");
     const Tn_VerilogModule* m = design->root()->ModuleInstance[0]->Module;
     EXPECT_EQ(m->ContAssign.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(Instances, ProceduralCodeAndItemsAreCopiedIntoTheModuleCopies) {
     EXPECT_EQ(m->Function.size(), 1u);
     EXPECT_EQ(m->Primitive.size(), 1u);
     EXPECT_EQ(m->Path.size(), 1u);
-    EXPECT_EQ(m->Variable.size(), 2u);
+    EXPECT_EQ(m->Variable.size(), 4u);  // i, o, r, w
     // The copies belong to the design and hang below the module copy.
     EXPECT_EQ(m->Task[0]->Parent.get(), m);
     EXPECT_EQ(static_cast<Tn_VerilogVariable*>(m->Variable.entries()[0].node)->Parent.get(), m);

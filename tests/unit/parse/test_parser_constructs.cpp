@@ -251,10 +251,20 @@ TEST_F(ParserUdp, RowChecks) {
 }
 
 TEST_F(ParserUdp, RowsOfTheWrongShapeAreSyntaxErrors) {
-    result = parse("primitive s (q, c); output q; reg q; input c; table r : 0; endtable endprimitive\n");
-    EXPECT_EQ(errors().size(), 1u);
+    // The first row says whether the table has a current-state column; the
+    // others must follow it.
+    result = parse("primitive s (q, c); output q; reg q; input c; table r : 0 : 1; 0 : 1; endtable endprimitive\n");
+    EXPECT_EQ(errors(), Texts{loc(1) + "expecting \":\", found ';'"});
+    result = parse("primitive s (q, c); output q; input c; table 1 : 0; 0 : 0 : 1; endtable endprimitive\n");
+    EXPECT_EQ(errors(), Texts{loc(1) + "expecting ';', found ':'"});
+    // A table and an output declaration that disagree are the check's to
+    // report (a sequential UDP needs a reg output): they parse.
     result = parse("primitive s (q, c); output q; input c; table r : 0 : 1; endtable endprimitive\n");
-    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors(), Texts{});
+    EXPECT_EQ(result.udp("s")->PrimitiveType, Seq);
+    result = parse("primitive s (q, c); output q; reg q; input c; table 1 : 0; endtable endprimitive\n");
+    EXPECT_EQ(errors(), Texts{});
+    EXPECT_EQ(result.udp("s")->PrimitiveType, Comb);
 }
 
 // ----------------------------------------------------------------- specify
