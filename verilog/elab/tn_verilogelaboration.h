@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "util/tn_messagecheckpoint.h"
@@ -69,6 +70,10 @@ public:
     // its instances (a UDP has no parameters, so every copy would be alike).
     Tn_VerilogUdpDefn* udpCopy(Tn_VerilogUdpDefn* source);
 
+    // True the first time a source node is offered: a rule broken in a
+    // parsed unit is reported once, not once per copy.
+    bool firstReport(const Tn_VerilogNode* source) { return reported_.insert(source).second; }
+
 private:
     Tn_VerilogDesign& design_;
     Tn_DesignUnitLocator* locator_;
@@ -82,6 +87,7 @@ private:
     std::vector<ScopeRecord> made_;
     std::deque<Tn_VerilogDefParam*> pending_;
     std::unordered_map<const Tn_VerilogUdpDefn*, Tn_VerilogUdpDefn*> udpCopies_;
+    std::unordered_set<const Tn_VerilogNode*> reported_;
 };
 
 #endif

@@ -1,0 +1,4 @@
+module top;
+  wire w;
+  initial w = 1'b1;
+endmodule

@@ -1,0 +1,4 @@
+module top;
+  parameter P = 1;
+  initial P = 2;
+endmodule

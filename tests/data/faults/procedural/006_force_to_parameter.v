@@ -1,0 +1,4 @@
+module top;
+  parameter P = 1;
+  initial force P = 0;
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  event e;
+  reg r;
+  initial case (r) e: r = 1; endcase
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  event e;
+  integer i;
+  initial for (i = 0; e; i = i + 1) ;
+endmodule

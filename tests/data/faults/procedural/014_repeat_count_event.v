@@ -1,0 +1,5 @@
+module top;
+  event e;
+  reg r;
+  initial repeat (e) r = 1;
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  event e;
+  reg r;
+  initial while (e) r = 1;
+endmodule

@@ -1,0 +1,4 @@
+module top;
+  wire w;
+  initial -> w;
+endmodule

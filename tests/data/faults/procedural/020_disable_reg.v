@@ -1,0 +1,4 @@
+module top;
+  reg r;
+  initial disable r;
+endmodule

@@ -1,0 +1,3 @@
+module top;
+  initial disable nowhere;
+endmodule

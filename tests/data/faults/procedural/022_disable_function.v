@@ -1,0 +1,7 @@
+module top;
+  function f;
+    input a;
+    f = a;
+  endfunction
+  initial disable f;
+endmodule

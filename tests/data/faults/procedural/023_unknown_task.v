@@ -1,0 +1,3 @@
+module top;
+  initial nosuch(1);
+endmodule

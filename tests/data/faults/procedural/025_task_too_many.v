@@ -1,0 +1,7 @@
+module top;
+  task t;
+    input a;
+    ;
+  endtask
+  initial t(1, 2);
+endmodule

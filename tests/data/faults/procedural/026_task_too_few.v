@@ -1,0 +1,7 @@
+module top;
+  task t;
+    input a, b;
+    ;
+  endtask
+  initial t(1);
+endmodule

@@ -1,0 +1,8 @@
+module top;
+  wire w;
+  task t;
+    inout io;
+    io = ~io;
+  endtask
+  initial t(w);
+endmodule

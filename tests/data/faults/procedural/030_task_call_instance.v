@@ -1,0 +1,6 @@
+module sub;
+endmodule
+module top;
+  sub u();
+  initial u;
+endmodule

@@ -1,0 +1,3 @@
+module top;
+  initial $foo(1);
+endmodule

@@ -1,0 +1,3 @@
+module top;
+  initial $display("%q", 1);
+endmodule

@@ -1,0 +1,4 @@
+module top;
+  integer a;
+  initial $display("%d %d", a);
+endmodule

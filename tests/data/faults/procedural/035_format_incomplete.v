@@ -1,0 +1,3 @@
+module top;
+  initial $write("100%");
+endmodule

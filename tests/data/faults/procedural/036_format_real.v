@@ -1,0 +1,4 @@
+module top;
+  real x;
+  initial $display("%d", x);
+endmodule

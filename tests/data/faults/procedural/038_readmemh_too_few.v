@@ -1,0 +1,3 @@
+module top;
+  initial $readmemh;
+endmodule

@@ -1,0 +1,6 @@
+module top;
+  task automatic t;
+    reg r;
+    r <= 1'b1;
+  endtask
+endmodule

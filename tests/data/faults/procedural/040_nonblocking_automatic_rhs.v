@@ -1,0 +1,7 @@
+module top;
+  reg q;
+  task automatic t;
+    input a;
+    q <= a;
+  endtask
+endmodule

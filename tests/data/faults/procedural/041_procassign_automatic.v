@@ -1,0 +1,6 @@
+module top;
+  task automatic t;
+    reg r;
+    assign r = 1'b0;
+  endtask
+endmodule

@@ -1,0 +1,4 @@
+module top;
+  reg r;
+  always @* r = 1'b1;
+endmodule

@@ -1,0 +1,3 @@
+module top;
+  parameter P = nosuch(1);
+endmodule

@@ -1,0 +1,7 @@
+module top;
+  function integer f;
+    input integer n;
+    f = n + nosuch;
+  endfunction
+  parameter P = f(1);
+endmodule

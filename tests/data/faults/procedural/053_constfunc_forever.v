@@ -1,0 +1,8 @@
+module top;
+  function integer f;
+    input integer n;
+    forever f = n;
+  endfunction
+  localparam P = f(1);
+  wire [P:0] w;
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  real x;
+  reg r;
+  always @(posedge x) r = 1;
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  event e;
+  wire w;
+  assign w = e;
+endmodule

@@ -1,0 +1,5 @@
+module top;
+  event e;
+  reg r;
+  initial r = e;
+endmodule

@@ -1,0 +1,3 @@
+module top;
+  initial $swrite(1, "x");
+endmodule

@@ -1,0 +1,4 @@
+module top;
+  integer a, b;
+  initial $display("%d", a, "%d %s", b);
+endmodule
