@@ -4,6 +4,7 @@
 #include "verilog/check/tn_verilogconstfuncchecker.h"
 #include "verilog/elab/tn_verilogelaboration.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloggenerates.h"
 #include "verilog/model/tn_verilogscopes.h"
 
 namespace {
@@ -12,6 +13,30 @@ bool calledConstantly(const Tn_VerilogModule& m, const Tn_Symbol& name) {
     for (const Tn_VerilogName* n : m.ConstFuncCall) {
         const Tn_VerilogSimpleName* s = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(const_cast<Tn_VerilogName*>(n));
         if (s && s->Name == name) return true;
+    }
+    return false;
+}
+
+// Whether a generate region of the module declares a function of that name
+// (the generate scope reports it when it is made).
+bool declaredInGenerate(Tn_VerilogModule& m, const Tn_Symbol& name) {
+    struct Collect : Tn_VerilogChildVisitor {
+        std::vector<Tn_VerilogNode*> pending;
+        void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
+            if (c && (c->isA(Tn_Verilog::GenerateStatement) || c->isA(Tn_Verilog::Generate))) pending.push_back(c);
+        }
+    } collect;
+    for (Tn_VerilogGenerateStatement* g : m.GenerateStatement)
+        if (g) collect.pending.push_back(g);
+    for (Tn_VerilogGenerate* g : m.Generate)
+        if (g) collect.pending.push_back(g);
+    while (!collect.pending.empty()) {
+        Tn_VerilogNode* n = collect.pending.back();
+        collect.pending.pop_back();
+        if (Tn_VerilogGenerate* g = Tn_VerilogNode::cast<Tn_VerilogGenerate>(n))
+            for (Tn_VerilogFunction* f : g->Function)
+                if (f && f->Name == name) return true;
+        n->visitFields(collect);
     }
     return false;
 }
@@ -47,6 +72,6 @@ void Tn_VerilogConstFuncPreparer::prepare(Tn_VerilogElaboration& e, Tn_VerilogCo
             found = true;
             if (f->ConstantFlag && !Tn_VerilogConstFuncChecker::check(*f, report)) f->ConstantFlag = false;
         }
-        if (!found && report) TN_ISSUE_LOC(ExternalConstantFunction, n->location());
+        if (!found && report && !declaredInGenerate(*m, s->Name)) TN_ISSUE_LOC(ExternalConstantFunction, n->location());
     }
 }

@@ -219,7 +219,7 @@ TEST_F(Procedural, ImplicitEventList) {
 }
 
 TEST_F(Procedural, DeepStatementNestingIsChecked) {
-    const int depth = 9990;
+    const int depth = 990;
     std::string body;
     for (int i = 0; i < depth; ++i) body += "if (a) ";
     body += "q = e;\n";

@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal condition expression in if statement
 module top;
   event e;
   reg r;

@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal expression in case statement
 module top;
   event e;
   reg r;

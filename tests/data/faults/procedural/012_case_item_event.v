@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal case item expression
 module top;
   event e;
   reg r;

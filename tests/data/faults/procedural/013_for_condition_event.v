@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal condition expression in for statement
 module top;
   event e;
   integer i;

@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal count expression in repeat statement
 module top;
   event e;
   reg r;

@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal condition expression in while statement
 module top;
   event e;
   reg r;

@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal delay expression
 module top;
   event e;
   reg r;

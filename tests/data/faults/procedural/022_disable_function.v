@@ -1,3 +1,4 @@
+// expect: 7: error: Illegal operand of disable statement (must be a task or named block)
 module top;
   function f;
     input a;

@@ -1,3 +1,4 @@
+// expect: 7: error: Illegal task call to 'f'
 module top;
   function f;
     input a;

@@ -1,3 +1,4 @@
+// expect: 7: error: Too many parameters passed to task 't'
 module top;
   task t;
     input a;

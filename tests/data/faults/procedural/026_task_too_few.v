@@ -1,3 +1,4 @@
+// expect: 7: error: Too few parameters passed to task 't'
 module top;
   task t;
     input a, b;

@@ -1,3 +1,4 @@
+// expect: 7: error: Illegal argument passed to port 1 (output) of task 't'
 module top;
   task t;
     output o;

@@ -1,3 +1,4 @@
+// expect: 8: error: Reference to name 'w' is not a legal reg or variable lvalue
 module top;
   wire w;
   task t;

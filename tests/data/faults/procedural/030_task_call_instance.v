@@ -1,3 +1,4 @@
+// expect: 6: error: Illegal task call to 'u'
 module sub;
 endmodule
 module top;

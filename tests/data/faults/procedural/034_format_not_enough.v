@@ -1,3 +1,4 @@
+// expect: 4: error: Not enough arguments for output in call to '$display'.
 module top;
   integer a;
   initial $display("%d %d", a);

@@ -1,3 +1,4 @@
+// expect: 6: error: Illegal event control in nonblocking assignment; cannot reference variable from automatic task/function
 module top;
   reg q;
   task automatic t;

@@ -1,3 +1,4 @@
+// expect: 6: error: Non-local identifier 'r' may not be used in a constant function (Verilog 1364-2001 LRM 10.3.5).
 module top;
   reg r;
   function integer f;

@@ -1,3 +1,4 @@
+// expect: 5: error: System function  may not be used in a constant functions.
 module top;
   function integer f;
     input integer n;

@@ -1,3 +1,4 @@
+// expect: 6: error: Non-local identifier 'top.r' may not be used in a constant functions.
 module top;
   reg r;
   function integer f;

@@ -1,3 +1,4 @@
+// expect: 5: error: Constant function declarations in generate scope are illegal (Verilog 1364-2001 LRM 10.3.5).
 module top;
   generate
     if (1) begin : g

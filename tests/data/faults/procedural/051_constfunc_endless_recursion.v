@@ -1,3 +1,4 @@
+// expect: 5: error: Constant function 'f' calls nest deeper than 1000 levels
 module top;
   function automatic integer f;
     input integer n;

@@ -1,3 +1,4 @@
+// expect: 5: error: Variable nosuch is undefined.
 module top;
   function integer f;
     input integer n;

@@ -1,3 +1,4 @@
+// expect: 5: error: Constant function 'f' did not finish within 1000000 statements
 module top;
   function integer f;
     input integer n;

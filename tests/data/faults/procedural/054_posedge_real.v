@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal operand in posedge event operation
 module top;
   real x;
   reg r;

@@ -1,3 +1,4 @@
+// expect: 4: error: Name 'nosuch' could not be resolved
 module top;
   reg r;
   initial r = nosuch;

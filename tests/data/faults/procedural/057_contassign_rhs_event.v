@@ -1,3 +1,4 @@
+// expect: 5: error: Illegal right hand side of continuous assign
 module top;
   event e;
   wire w;
