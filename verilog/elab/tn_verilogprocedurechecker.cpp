@@ -82,7 +82,7 @@ void Tn_VerilogProcedureChecker::statements(Tn_VerilogStatement* body, Tn_Verilo
 }
 
 void Tn_VerilogProcedureChecker::implicitEvents(Tn_VerilogEventControl& control, Tn_VerilogScope* scope) {
-    std::vector<Tn_VerilogName*> signals;
+    std::vector<Tn_VerilogExpression*> signals;
     std::unordered_set<const Tn_VerilogDeclaration*> seen;
     struct Item {
         Tn_VerilogNode* node;
@@ -119,6 +119,17 @@ void Tn_VerilogProcedureChecker::implicitEvents(Tn_VerilogEventControl& control,
                 if (c->Param[i]) pending.push_back(Item{c->Param[i], item.scope, false});
             continue;
         }
+        // A memory word read is a signal of its own (the memory is no value);
+        // its indices are read too.
+        if (Tn_VerilogWordSelect* w = Tn_VerilogNode::cast<Tn_VerilogWordSelect>(n)) {
+            if (!item.target) {
+                if (w->Operand) w->Operand->resolve(item.scope);
+                signals.push_back(w);
+            }
+            for (size_t i = w->Index.size(); i-- > 0;)
+                if (w->Index[i]) pending.push_back(Item{w->Index[i], item.scope, false});
+            continue;
+        }
         if (Tn_VerilogName* name = Tn_VerilogNode::cast<Tn_VerilogName>(n)) {
             if (!item.target) {
                 Tn_VerilogDeclaration* d = name->resolve(item.scope);
@@ -149,13 +160,13 @@ void Tn_VerilogProcedureChecker::implicitEvents(Tn_VerilogEventControl& control,
         return;
     }
     Tn_VerilogNodeFactory& f = ctx_.factory();
-    std::vector<Tn_VerilogName*> copies;
-    for (Tn_VerilogName* s : signals) copies.push_back(static_cast<Tn_VerilogName*>(s->clone(f)));
+    std::vector<Tn_VerilogExpression*> copies;
+    for (Tn_VerilogExpression* s : signals) copies.push_back(static_cast<Tn_VerilogExpression*>(s->clone(f)));
     if (copies.size() == 1) {
         control.Event = copies[0];
         return;
     }
     Tn_VerilogEventOrOp* list = f.createEventOrOp(control.location());
-    for (Tn_VerilogName* c : copies) list->Operand.push_back(c);
+    for (Tn_VerilogExpression* c : copies) list->Operand.push_back(c);
     control.Event = list;
 }
