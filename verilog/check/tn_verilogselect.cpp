@@ -173,6 +173,19 @@ private:
 
 Tn_VerilogTypePtr Tn_VerilogBitSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
+    // The parser reads a word of a memory named hierarchically (mem.bytes[i])
+    // as a bit-select: it cannot know what the name denotes. It is the word.
+    if (Operand && Operand->isA(SelectedName)) {
+        Tn_VerilogTypePtr t = typeOf(Operand, ctx);
+        if (t->isError()) return t;
+        if (t->isArray() && t->elementType() && !t->elementType()->isArray()) {
+            IndexCheck c(ctx, *this, *Operand);
+            IndexValue index;
+            if (!c.check(Index, WordIndex, use == NetLValue, false, index, 1)) return Tn_VerilogType::createError();
+            if (!checkLValueUse(*this, use)) return Tn_VerilogType::createError();
+            return t->elementType();
+        }
+    }
     if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalBitSelect)) return Tn_VerilogType::createError();
     IndexCheck c(ctx, *this, *Operand);
     IndexValue index;

@@ -214,6 +214,10 @@ TEST_F(Procedural, ImplicitEventList) {
     EXPECT_EQ(implicitEvents(), "i a b m");
     clean("module top;\n  reg a, q;\n  always @* q = ~a;\nendmodule\n", {"-top", "top"});
     EXPECT_EQ(implicitEvents(), "a");
+    // A memory word read is listed as the word; its index is read too.
+    clean("module top;\n  reg [7:0] mem [0:3];\n  reg [1:0] i;\n  reg [7:0] q;\n  always @* q = mem[i];\nendmodule\n",
+          {"-top", "top"});
+    EXPECT_EQ(implicitEvents(), "? i");
     EXPECT_EQ(compile("module top;\n  reg r;\n  always @* r = 1'b1;\nendmodule\n", {"-top", "top"}), 1);
     EXPECT_EQ(errors(), Texts{loc(3) + "No signals referenced in statement with implicit sensitivity list"});
 }
