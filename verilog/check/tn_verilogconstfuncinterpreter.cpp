@@ -1,6 +1,7 @@
 #include "verilog/check/tn_verilogconstfuncinterpreter.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "util/tn_message.h"
@@ -21,6 +22,8 @@ int32_t gMaxCallDepth = Tn_VerilogConstFuncInterpreter::kMaxCallDepth;
 struct Frame {
     const Tn_VerilogFunction* function;
     std::unordered_map<const Tn_VerilogDeclaration*, Tn_VerilogValuePtr> values;
+    // Local memories: the words written, by their indices (unwritten words are x).
+    std::unordered_map<const Tn_VerilogDeclaration*, std::map<std::vector<int64_t>, Tn_VerilogValuePtr>> words;
     const Tn_VerilogNode* at;  // the statement running, where messages go
 };
 
@@ -81,6 +84,29 @@ bool indexOf(const Tn_VerilogExpression* e, int64_t& index) {
 void stop(Run& run) {
     run.stopped = true;
     for (Frame* f : run.frames) const_cast<Tn_VerilogFunction*>(f->function)->ConstantFlag = false;
+}
+
+// The local memory and indices of a word-select inside the running function;
+// false when it is not one or an index is not a defined value inside the
+// declared dimensions (inside is false then).
+bool localWord(const Frame& frame, const Tn_VerilogWordSelect& w, const Tn_VerilogArrayVar*& memory,
+               std::vector<int64_t>& indices, bool& inside) {
+    inside = false;
+    memory = nullptr;
+    const Tn_VerilogDeclaration* d = w.Operand ? w.Operand->declaration() : nullptr;
+    memory = Tn_VerilogNode::cast<Tn_VerilogArrayVar>(const_cast<Tn_VerilogDeclaration*>(d));
+    if (!memory || !declaredIn(memory, frame.function) || memory->Range.size() != w.Index.size()) return false;
+    indices.clear();
+    for (size_t i = 0; i < w.Index.size(); ++i) {
+        int64_t index;
+        int32_t msb, lsb;
+        if (!indexOf(w.Index[i], index)) return true;
+        if (!memory->Range[i] || !memory->Range[i]->bounds(msb, lsb)) return true;
+        if (index < std::min(msb, lsb) || index > std::max(msb, lsb)) return true;
+        indices.push_back(index);
+    }
+    inside = true;
+    return true;
 }
 
 class Executor {
@@ -350,6 +376,15 @@ bool Executor::store(const Tn_VerilogExpression* target, const Tn_VerilogValuePt
         return true;
     }
     Tn_VerilogExpression* t = const_cast<Tn_VerilogExpression*>(target);
+    if (Tn_VerilogWordSelect* w = Tn_VerilogNode::cast<Tn_VerilogWordSelect>(t)) {
+        const Tn_VerilogArrayVar* memory;
+        std::vector<int64_t> indices;
+        bool inside;
+        if (!localWord(frame_, *w, memory, indices, inside)) return false;
+        // A word outside the memory is not written.
+        if (inside) frame_.words[memory][indices] = shaped(memory, value);
+        return true;
+    }
     if (Tn_VerilogConcatOp* c = Tn_VerilogNode::cast<Tn_VerilogConcatOp>(t)) {
         // The last operand takes the lowest bits.
         if (value->isReal()) return false;
@@ -412,6 +447,22 @@ void Tn_VerilogConstFuncInterpreter::setLimits(uint64_t statements, int32_t call
 
 bool Tn_VerilogConstFuncInterpreter::stopped() { return gRun ? gRun->stopped : gLastStopped; }
 
+bool Tn_VerilogConstFuncInterpreter::readWord(const Tn_VerilogWordSelect& w, Tn_VerilogValuePtr& value) {
+    if (!gRun || gRun->frames.empty()) return false;
+    Frame& f = *gRun->frames.back();
+    const Tn_VerilogArrayVar* memory;
+    std::vector<int64_t> indices;
+    bool inside;
+    if (!localWord(f, w, memory, indices, inside)) return false;
+    value = shaped(memory, Tn_VerilogValuePtr());
+    if (!inside) return true;
+    auto m = f.words.find(memory);
+    if (m == f.words.end()) return true;
+    auto word = m->second.find(indices);
+    if (word != m->second.end()) value = word->second;
+    return true;
+}
+
 bool Tn_VerilogConstFuncInterpreter::read(const Tn_VerilogDeclaration* d, Tn_VerilogValuePtr& value) {
     if (!gRun || gRun->frames.empty() || !d) return false;
     Frame& f = *gRun->frames.back();
@@ -447,7 +498,7 @@ Tn_VerilogValuePtr Tn_VerilogConstFuncInterpreter::call(const Tn_VerilogFunction
         stop(run);
         return Tn_VerilogValue::createNull();
     }
-    Frame frame{&f, {}, nullptr};
+    Frame frame{&f, {}, {}, nullptr};
     size_t i = 0;
     for (const Tn_VerilogIODeclaration* io : f.IODeclaration) {
         if (!io || !io->isA(Input) || i >= arguments.size()) return Tn_VerilogValue::createNull();
@@ -460,6 +511,13 @@ Tn_VerilogValuePtr Tn_VerilogConstFuncInterpreter::call(const Tn_VerilogFunction
     run.frames.push_back(&frame);
     Executor executor(run, frame);
     const bool finished = executor.execute(f.Statement);
+    if (!finished && !run.stopped) {
+        // What the interpreter cannot run (a fork, a memory, a value that is
+        // not constant) is reported where it stands, once: values are mostly
+        // computed quietly, and a parameter without one must not pass silently.
+        TN_ISSUE_LOC(ConstantFunctionFailed, frame.at ? frame.at->location() : f.location(), f.Name.c_str());
+        stop(run);
+    }
     run.frames.pop_back();
     if (!finished) return Tn_VerilogValue::createNull();
     auto result = frame.values.find(&f);

@@ -15,6 +15,7 @@
 
 class Tn_VerilogDeclaration;
 class Tn_VerilogFunction;
+class Tn_VerilogWordSelect;
 
 class Tn_VerilogConstFuncInterpreter {
 public:
@@ -32,6 +33,9 @@ public:
     // The value of a local of the running function; false when d is not one
     // (or no function runs).
     static bool read(const Tn_VerilogDeclaration* d, Tn_VerilogValuePtr& value);
+    // The word of a local memory a word-select reads (x outside the memory or
+    // never written); false when it reads no local memory.
+    static bool readWord(const Tn_VerilogWordSelect& w, Tn_VerilogValuePtr& value);
     // A bound was reached and reported in the running outermost evaluation:
     // callers report nothing more.
     static bool stopped();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -354,6 +355,9 @@ Tn_VerilogTypePtr Tn_VerilogWordSelect::typeAs(Tn_VerilogElabContext& ctx, Value
 
 // Arrays hold no constants; asking anyway is reported.
 Tn_VerilogValuePtr Tn_VerilogWordSelect::evaluate(const Tn_VerilogEvalContext& ctx) const {
+    // Only the memories of a running constant function have words to read.
+    Tn_VerilogValuePtr word;
+    if (Tn_VerilogConstFuncInterpreter::readWord(*this, word)) return Tn_VerilogValue::fit(word, ctx);
     if (ctx.report)
         TN_ISSUE_LOC(WordSelectNotEvaluated, location());
     return Tn_VerilogValue::createNull();

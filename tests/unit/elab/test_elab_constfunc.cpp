@@ -223,3 +223,40 @@ TEST_F(ConstFunc, NotInGenerateScopes) {
     EXPECT_EQ(compile("module top;\n  parameter P = nosuch(1);\nendmodule\n", {"-top", "top"}), 1);
     EXPECT_EQ(errors(), Texts{loc(1) + "External function may not be used in a constant expression."});
 }
+
+TEST_F(ConstFunc, LocalMemories) {
+    EXPECT_EQ(clean("module top;\n"
+                    "  function integer f;\n"
+                    "    input integer n;\n"
+                    "    reg [7:0] m [0:3];\n"
+                    "    integer k;\n"
+                    "    begin\n"
+                    "      for (k = 0; k < 4; k = k + 1) m[k] = n * k;\n"
+                    "      m[k + 5] = 8'hff;\n"
+                    "      f = m[1] + m[3] + (m[2] === 8'bx ? 100 : 0) + (m[k + 3] === 8'bx ? 1000 : 0);\n"
+                    "    end\n"
+                    "  endfunction\n"
+                    "  parameter P = f(5);\n"
+                    "endmodule\n",
+                    {"-top", "top"}),
+              "top (top) P=1020\n");
+}
+
+TEST_F(ConstFunc, WhatCannotRunIsReportedOnce) {
+    // A fork is beyond the interpreter: the parameter gets no value, and
+    // says so once, where the function stopped.
+    EXPECT_EQ(compile("module top;\n"
+                      "  function integer f;\n"
+                      "    input integer n;\n"
+                      "    begin\n"
+                      "      f = 0;\n"
+                      "      fork f = n; join\n"
+                      "    end\n"
+                      "  endfunction\n"
+                      "  parameter P = f(4);\n"
+                      "  parameter Q = f(5);\n"
+                      "endmodule\n",
+                      {"-top", "top"}),
+              1);
+    EXPECT_EQ(errors(), Texts{loc(6) + " Unable to evaluate constant function 'f'"});
+}
