@@ -5,6 +5,7 @@
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogcallchecker.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/model/tn_verilogscopes.h"
@@ -134,7 +135,8 @@ Tn_VerilogValuePtr Tn_VerilogUserFunctionCall::evaluate(const Tn_VerilogEvalCont
     }
     Tn_VerilogValuePtr result = f->evaluateConstantCall(arguments, ctx);
     if (result->isNull()) {
-        if (ctx.report)
+        // A bound reached was reported where it was reached.
+        if (ctx.report && !Tn_VerilogConstFuncInterpreter::stopped())
             TN_ISSUE_LOC(ConstantFunctionFailed, location(), calleeName().c_str());
         return result;
     }
@@ -154,4 +156,9 @@ bool Tn_VerilogUserFunctionCall::isReal() const {
 bool Tn_VerilogUserFunctionCall::isSigned(bool contextSigned) const {
     Tn_VerilogFunction* f = function();
     return contextSigned && f && f->resultType()->isSignedType();
+}
+
+Tn_VerilogValuePtr Tn_VerilogFunction::evaluateConstantCall(const std::vector<Tn_VerilogValuePtr>& arguments,
+                                                          const Tn_VerilogEvalContext& ctx) const {
+    return Tn_VerilogConstFuncInterpreter::call(*this, arguments, ctx);
 }

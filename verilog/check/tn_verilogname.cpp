@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -130,6 +131,9 @@ void Tn_VerilogName::forgetResolution() {
 
 Tn_VerilogValuePtr Tn_VerilogName::evaluate(const Tn_VerilogEvalContext& ctx) const {
     Tn_VerilogDeclaration* d = declaration();
+    // Inside a running constant function its locals have values.
+    Tn_VerilogValuePtr local;
+    if (Tn_VerilogConstFuncInterpreter::read(d, local)) return Tn_VerilogValue::fit(local, ctx);
     if (!d || !d->isConstant()) return Tn_VerilogValue::createNull();
     return Tn_VerilogValue::fit(d->value(), ctx);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -173,6 +174,19 @@ private:
 
 Tn_VerilogTypePtr Tn_VerilogBitSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
+    // The parser reads a word of a memory named hierarchically (mem.bytes[i])
+    // as a bit-select: it cannot know what the name denotes. It is the word.
+    if (Operand && Operand->isA(SelectedName)) {
+        Tn_VerilogTypePtr t = typeOf(Operand, ctx);
+        if (t->isError()) return t;
+        if (t->isArray() && t->elementType() && !t->elementType()->isArray()) {
+            IndexCheck c(ctx, *this, *Operand);
+            IndexValue index;
+            if (!c.check(Index, WordIndex, use == NetLValue, false, index, 1)) return Tn_VerilogType::createError();
+            if (!checkLValueUse(*this, use)) return Tn_VerilogType::createError();
+            return t->elementType();
+        }
+    }
     if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalBitSelect)) return Tn_VerilogType::createError();
     IndexCheck c(ctx, *this, *Operand);
     IndexValue index;
@@ -341,6 +355,9 @@ Tn_VerilogTypePtr Tn_VerilogWordSelect::typeAs(Tn_VerilogElabContext& ctx, Value
 
 // Arrays hold no constants; asking anyway is reported.
 Tn_VerilogValuePtr Tn_VerilogWordSelect::evaluate(const Tn_VerilogEvalContext& ctx) const {
+    // Only the memories of a running constant function have words to read.
+    Tn_VerilogValuePtr word;
+    if (Tn_VerilogConstFuncInterpreter::readWord(*this, word)) return Tn_VerilogValue::fit(word, ctx);
     if (ctx.report)
         TN_ISSUE_LOC(WordSelectNotEvaluated, location());
     return Tn_VerilogValue::createNull();

@@ -1,6 +1,7 @@
 #include "verilog/elab/tn_verilogdesignchecker.h"
 
 #include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/elab/tn_verilogprocedurechecker.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_veriloggenerates.h"
 #include "verilog/model/tn_veriloginstances.h"
@@ -19,6 +20,7 @@ void Tn_VerilogDesignChecker::checkDeclarations(Tn_VerilogConcurrentRegion* r) {
     for (Tn_VerilogIODeclaration* io : r->IODeclaration) io->check(ctx);
     for (Tn_VerilogParameter* p : r->Parameter) p->check(ctx);
     for (const Tn_NodeMapBase::Entry& v : r->Variable.entries()) static_cast<Tn_VerilogVariable*>(v.node)->check(ctx);
+    Tn_VerilogProcedureChecker(ctx).check(*r);
 }
 
 bool Tn_VerilogDesignChecker::enter(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "util/tn_messagecheckpoint.h"
@@ -70,6 +71,10 @@ public:
     // are shared with the first copy of the definition.
     Tn_VerilogUdpDefn* udpCopy(Tn_VerilogUdpDefn* source);
 
+    // True the first time a source node is offered: a rule broken in a
+    // parsed unit is reported once, not once per copy.
+    bool firstReport(const Tn_VerilogNode* source) { return reported_.insert(source).second; }
+
 private:
     Tn_VerilogDesign& design_;
     Tn_DesignUnitLocator* locator_;
@@ -83,6 +88,7 @@ private:
     std::vector<ScopeRecord> made_;
     std::deque<Tn_VerilogDefParam*> pending_;
     std::unordered_map<const Tn_VerilogUdpDefn*, Tn_VerilogUdpDefn*> udpCopies_;
+    std::unordered_set<const Tn_VerilogNode*> reported_;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "verilog/elab/tn_verilogconstfuncpreparer.h"
 #include "verilog/elab/tn_verilogelaboration.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -87,6 +88,7 @@ bool Tn_VerilogScopeBuilder::enter(Tn_VerilogScope* newScope, Tn_VerilogScope* s
     Tn_VerilogConcurrentRegion* source = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(sourceScope);
     if (!target || !source || e_.exhausted()) return false;
     copyItems(target, source);
+    Tn_VerilogConstFuncPreparer::prepare(e_, target, source);
     if (!source->ModuleArray.empty() || !source->PrimitiveArray.empty() || !source->GenerateStatement.empty())
         e_.deferred().push_back(Tn_VerilogElaboration::ScopeRecord{target, source});
     return true;

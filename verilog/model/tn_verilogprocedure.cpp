@@ -1,5 +1,5 @@
-// Tasks and functions as callees: their types, and the seam where constant
-// function calls will be evaluated.
+// Tasks and functions as callees: their types and sizes (constant calls run
+// in verilog/check/tn_verilogconstfuncinterpreter.cpp).
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_verilogtypedefs.h"
@@ -70,11 +70,4 @@ bool Tn_VerilogFunction::bounds(int32_t& msb, int32_t& lsb) const {
     msb = t->msb();
     lsb = t->lsb();
     return true;
-}
-
-// Constant functions are run by the procedural code's interpreter; until it
-// exists no call has a constant value.
-Tn_VerilogValuePtr Tn_VerilogFunction::evaluateConstantCall(const std::vector<Tn_VerilogValuePtr>&,
-                                                          const Tn_VerilogEvalContext&) const {
-    return Tn_VerilogValue::createNull();
 }

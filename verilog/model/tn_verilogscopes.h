@@ -137,8 +137,8 @@ public:
     bool bounds(int32_t& msb, int32_t& lsb) const override;
     // The result's type definition (a reg, integer, real ...) or range, as written.
     Tn_VerilogTypePtr resultType() const;
-    // The value a call with constant arguments returns; null until constant
-    // functions can be run.
+    // The value a call with constant arguments returns; null when it cannot
+    // be computed (defined in verilog/check/).
     Tn_VerilogValuePtr evaluateConstantCall(const std::vector<Tn_VerilogValuePtr>& arguments,
                                             const Tn_VerilogEvalContext& ctx) const;
 };

@@ -144,11 +144,11 @@ TEST_F(Decls, RangeChecks) {
         if (!c.message.empty()) expected.push_back(c.message);
         EXPECT_EQ(check(x), expected) << c.range;
     }
-    // A constant that cannot be computed says why.
+    // A constant function that never sets its result returns x.
     Tn_VerilogFunction* f = b.function(m, "f", b.integer());
     f->ConstantFlag = true;
     b.port(f, Input, "n", b.integer());
-    EXPECT_EQ(check(b.var(m, "y", b.reg("f(3):0"))), Texts{L + " Unable to evaluate constant function 'f'\n"});
+    EXPECT_EQ(check(b.var(m, "y", b.reg("f(3):0"))), Texts{L + "Most significant bit of range specification is undefined\n"});
     EXPECT_EQ(check(b.var(m, "z", b.reg("(1:2:3):0"))), Texts{L + "Most significant bit of range specification must be constant\n"});
     // A type definition shared by several objects is checked once.
     Tn_VerilogReg* shared = b.reg("4'bx00:0");

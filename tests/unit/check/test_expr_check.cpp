@@ -237,8 +237,7 @@ TEST_F(Check, UserFunctionCalls) {
         {"f(ev, 2)", Value, L + "Illegal argument passed to port 1 (input) of function 'f'\n"},
         {"f(1, mem)", Value, L + "Illegal argument passed to port 2 (input) of function 'f'\n"},
     });
-    // Constant calls are evaluated by the procedural code's interpreter; until
-    // then they have no value, and asking says so.
+    // Only constant functions are evaluated; one without statements returns x.
     Tn_VerilogExpression* constant = b.expr("f(1, 2)");
     constant->typeAs(b.context(m), Value);
     sink.clear();
@@ -246,10 +245,7 @@ TEST_F(Check, UserFunctionCalls) {
     EXPECT_EQ(errors(), Texts{"\"t.v\" line 1 Function 'f' is not a valid constant function.\n"});
     f->ConstantFlag = true;
     sink.clear();
-    EXPECT_TRUE(constant->value()->isNull());
-    EXPECT_EQ(errors(), Texts{"\"t.v\" line 1  Unable to evaluate constant function 'f'\n"});
-    sink.clear();
-    EXPECT_TRUE(constant->evaluate(Tn_VerilogEvalContext::quiet())->isNull());
+    EXPECT_TRUE(constant->value()->hasUnknown());
     EXPECT_TRUE(errors().empty());
 }
 
