@@ -118,8 +118,14 @@ Tn_VerilogTypePtr Tn_VerilogPath::check(Tn_VerilogElabContext& ctx) {
         if (t && t->check(ctx)->isError()) ok = false;
     for (Tn_VerilogPathTerm* t : Output)
         if (t && t->check(ctx)->isError()) ok = false;
-    if (Tn_VerilogPathTerm* data = Data ? Tn_VerilogNode::cast<Tn_VerilogPathTerm>(Data.get()) : nullptr)
-        if (data->check(ctx)->isError()) ok = false;
+    // The data source of an edge-sensitive path may be any expression (a
+    // constant, an internal net): it need only be legal, not a port.
+    if (Tn_VerilogPathTerm* data = Data ? Tn_VerilogNode::cast<Tn_VerilogPathTerm>(Data.get()) : nullptr) {
+        if (data->Expression && !legalValue(data->Expression, ctx)) {
+            TN_ISSUE_LOC(PathTermIllegal, data->Expression->location());
+            ok = false;
+        }
+    }
     // The parser keeps the delays as one list.
     if (Tn_VerilogListOp* delays = Delay ? Tn_VerilogNode::cast<Tn_VerilogListOp>(Delay.get()) : nullptr) {
         for (Tn_VerilogExpression* e : delays->Operand) {

@@ -74,15 +74,19 @@ TEST_F(Specify, PathTermsMustBePortsOfTheirDirection) {
                           "    (a *> b) = 1;\n"
                           "    (y *> z) = 1;\n"
                           "    (n => y) = 1;\n"
-                          "    (posedge a => (y +: n)) = 1;\n"
+                          "    (posedge a => (y +: n & 1'b0)) = 1;\n"
                           "    pulsestyle_onevent a;\n"),
-              5);
-    // Pulse controls are checked before the paths.
+              4);
+    // Pulse controls are checked before the paths; the data source (line 7)
+    // need not be a port.
     EXPECT_EQ(errors(), (Texts{loc(8) + "Reference to wire input 'a' is not a module output or inout",
                                loc(4) + "Reference to wire input 'b' is not a module output or inout",
                                loc(5) + "Reference to wire output 'y' is not a module input or inout",
-                               loc(6) + "Reference to wire 'n' is not a module input or inout",
-                               loc(7) + "Reference to wire 'n' is not a module input or inout"}));
+                               loc(6) + "Reference to wire 'n' is not a module input or inout"}));
+    // The data source of an edge-sensitive path is any legal expression.
+    EXPECT_EQ(compileCell("", "    (posedge a => (y +: nosuch)) = 1;\n"), 2);
+    EXPECT_EQ(errors(), (Texts{loc(3) + "Name 'nosuch' could not be resolved",
+                               loc(3) + "Illegal module path term expression"}));
     // A bit of a vector port is a port too.
     EXPECT_EQ(compile("module c2(input [1:0] a, output [1:0] y);\n  specify\n    (a[0] => y[1]) = 1;\n"
                       "    (a[1:0] *> y) = 1;\n  endspecify\nendmodule\n"),
