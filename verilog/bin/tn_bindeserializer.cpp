@@ -141,9 +141,7 @@ public:
         const uint32_t n = in_.count(8);
         for (uint32_t i = 0; i < n; ++i) {
             Tn_Symbol key = in_.string();
-            Tn_VerilogNode* v = node(f);
-            if (!v) in_.invalid();
-            m.insert(key, v);
+            m.insert(key, node(f));
         }
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
@@ -152,9 +150,7 @@ public:
         const uint32_t n = in_.count(8);
         for (uint32_t i = 0; i < n; ++i) {
             const int32_t key = static_cast<int32_t>(in_.u32());
-            Tn_VerilogNode* v = node(f);
-            if (!v) in_.invalid();
-            m[key] = v;
+            m[key] = node(f);
         }
     }
     void string(const Tn_FieldInfo& f, Tn_Symbol& s) override {
@@ -210,10 +206,7 @@ private:
         if (!f.persistent) return;
         l.clear();
         const uint32_t n = in_.count(4);
-        for (uint32_t i = 0; i < n; ++i) {
-            Tn_VerilogNode* v = node(f);
-            if (v) l.push_back(v);
-        }
+        for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
     }
 
     Input& in_;
