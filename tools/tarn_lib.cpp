@@ -152,7 +152,8 @@ int runLib(const LibArgs& a) {
         if (!m.map().openLibRef(work.c_str())) throw Tn_BinLibOpenException(work);
         const std::string bytes =
             Tn_BinSerializer::writeVHDL(name.c_str(), architecture.c_str(), configuration, "", 0);
-        LudLibUnit entry(name, architecture,
+        // Found by the entity's name alone; the architecture travels in the unit.
+        LudLibUnit entry(name, Port_String(),
                          configuration ? LudLibUnit::VHDL_CONFIGURATION : LudLibUnit::VHDL_ENTITY, Port_String(),
                          Port_String(), UT_TIME::Time());
         if (Tn_BinLibrary::storeBytes(m.map(), work, l->path(), bytes, entry, a.compact)) return 0;

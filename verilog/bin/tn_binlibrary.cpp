@@ -66,7 +66,7 @@ bool storeOwnFile(LudLibMap& map, const Port_String& library, const Port_String&
     {
         Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (out.fd < 0) throw Tn_BinLibFileOpenException(path);
-        if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0) {
+        if (!writeAll(out.fd, bytes) || ::fdatasync(out.fd) != 0) {
             ::unlink(temp.c_str());
             throw Tn_BinLibFileWriteException(path);
         }
@@ -94,7 +94,7 @@ bool storeShared(LudLibMap& map, const Port_String& library, const Port_String& 
     struct stat st;
     if (::fstat(out.fd, &st) != 0 || ::lseek(out.fd, st.st_size, SEEK_SET) < 0) throw Tn_BinLibFileWriteException(path);
     const long long offset = static_cast<long long>(st.st_size);
-    if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0) {
+    if (!writeAll(out.fd, bytes) || ::fdatasync(out.fd) != 0) {
         // Partial bytes past every registered offset harm nobody; cut them
         // off when we can.
         if (::ftruncate(out.fd, st.st_size) == 0) ::fsync(out.fd);
@@ -227,8 +227,13 @@ bool Tn_BinLibrary::add(std::unique_ptr<Tn_LibraryUnit> unit) {
 Tn_LibraryUnit* Tn_BinLibrary::find(const Port_String& name, const Port_String& secondaryKey) {
     if (Tn_LibraryUnit* u = lookup(name, secondaryKey)) return u;
     if (!readable()) throw Tn_BinLibOpenException(this->name());
+    const bool plain = secondaryKey.IsEmpty();
+    if (plain && missing_.count(name)) return nullptr;
     std::unique_ptr<Tn_LibraryUnit> u = load(manager_.map(), this->name(), path_, name, secondaryKey, manager_.options());
-    if (!u) return nullptr;
+    if (!u) {
+        if (plain) missing_.insert(name);
+        return nullptr;
+    }
     Tn_LibraryUnit* raw = u.get();
     Tn_Library::store(std::move(u));
     return raw;
@@ -258,9 +263,12 @@ Tn_BinLibraryManager::Tn_BinLibraryManager(const Port_String& iniFile, const Por
 Tn_BinLibraryManager::~Tn_BinLibraryManager() {}
 
 std::vector<Port_String> Tn_BinLibraryManager::libraryNames() const {
-    std::vector<Port_String> names;
-    map_.traverseLibs([&](const Port_String& n) { names.push_back(n); });
-    return names;
+    // Read once per run: every definition search asks for them.
+    if (!names_) {
+        names_.reset(new std::vector<Port_String>());
+        map_.traverseLibs([&](const Port_String& n) { names_->push_back(n); });
+    }
+    return *names_;
 }
 
 std::unique_ptr<Tn_Library> Tn_BinLibraryManager::create(const Port_String& name) {

@@ -13,6 +13,7 @@
 #define TARN_TN_BINLIBRARY_H
 
 #include <memory>
+#include <unordered_set>
 
 #include "library/tn_library.h"
 #include "ludb/ludlibmap.h"
@@ -73,6 +74,9 @@ private:
     bool loadedChecked_ = false, loadedOk_ = false;
     bool openedChecked_ = false, openedOk_ = false;
     bool traversed_ = false;
+    // Names the registry did not have: a search of all libraries asks every
+    // library for every definition, so misses are remembered.
+    std::unordered_set<Port_String> missing_;
 };
 
 class Tn_BinLibraryManager : public Tn_LibraryManager {
@@ -95,6 +99,7 @@ protected:
 
 private:
     LudLibMap map_;
+    mutable std::unique_ptr<std::vector<Port_String>> names_;
     bool compact_;
     Tn_VerilogOptions options_;
 };

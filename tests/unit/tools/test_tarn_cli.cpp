@@ -37,7 +37,8 @@ TEST(TarnCli, EveryCommandAnswersHelp) {
         {"preprocess -help", "Usage: tarn preprocess [-M <file>] ARGS...\n"},
         {"tokens -h", "Usage: tarn tokens [-count] [-M <file>] ARGS...\n"},
         {"eval -h", "Usage: tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...\n"},
-        {"parse -h", "Usage: tarn parse ARGS...\n(not built yet: it needs binary libraries)\n"},
+        {"parse -h", "Usage: tarn parse [-work <lib>] [-root <dir>] [-ini <file>] [-compact] ARGS...\n"},
+        {"lib -h", "Usage: tarn lib list|show|remove|check|add-vhdl"},
         {"data '-?'", "Usage: tarn data ARGS...\n(not built yet: it needs the structure-only reader)\n"},
     };
     for (const auto& c : cases) {
@@ -337,8 +338,6 @@ TEST(TarnCli, UnbuiltCommandsSaySoAndExitTwo) {
         const char* command;
         const char* message;
     } cases[] = {
-        {"parse -work w a.v", "tarn: 'parse' is not built yet: it needs binary libraries\n"},
-        {"elaborate -top t", "tarn: 'elaborate' is not built yet: it needs binary libraries\n"},
         {"data a.v", "tarn: 'data' is not built yet: it needs the structure-only reader\n"},
     };
     for (const auto& c : cases) {
