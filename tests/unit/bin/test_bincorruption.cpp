@@ -71,7 +71,7 @@ TEST(BinCorruption, TruncationsAndMutationsGiveAMessageAndNoCrash) {
         ASSERT_EQ(outcome(dir, bytes), "");
         const std::string path = dir / "x.bin";
         // Every length short of the whole unit fails (sampled in the normal run).
-        const size_t step = full() ? 1 : 1 + bytes.size() / 400;
+        const size_t step = full() ? 1 : 1 + bytes.size() / 150;
         for (size_t len = 0; len < bytes.size(); len += step) {
             const std::string m = outcome(dir, bytes.substr(0, len));
             EXPECT_TRUE(isLibraryMessage(m, path)) << "length " << len << " of " << bytes.size() << ": " << m;
@@ -79,7 +79,7 @@ TEST(BinCorruption, TruncationsAndMutationsGiveAMessageAndNoCrash) {
         }
         // Mutations: one to eight bytes replaced, some by values that make
         // huge counts and lengths.
-        const int count = full() ? 10000 : 300;
+        const int count = full() ? 10000 : 120;
         for (int i = 0; i < count; ++i) {
             std::string bad = bytes;
             const int changes = 1 + static_cast<int>(random() % 8);

@@ -3,6 +3,8 @@
 // the design and hierarchy that compiling the sources gives.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/support/capturesink.h"
 #include "tests/support/parsercorpus.h"
 #include "tests/support/testfiles.h"
@@ -22,10 +24,25 @@ Tn_StringList argsOf(const std::vector<std::string>& base, const Strings& more) 
     return args;
 }
 
+// The dump's length and FNV-1a hash: dumps of the larger designs run to
+// hundreds of megabytes.
+class HashStream : public Tn_OStream {
+public:
+    uint64_t hash = 14695981039346656037ull, length = 0;
+    void write(const char* buf, size_t size) override {
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+        length += size;
+    }
+    void write(const char* text) override { write(text, std::strlen(text)); }
+    void write(int32_t v) override { write(std::to_string(v).c_str()); }
+    void write(int16_t v) override { write(std::to_string(v).c_str()); }
+    void write(char c) override { write(&c, 1); }
+};
+
 std::string dumpOf(const Tn_VerilogDesign& d) {
-    Tn_OStringStream out;
+    HashStream out;
     d.print(out);
-    return out.str().str();
+    return std::to_string(out.length) + ":" + std::to_string(out.hash);
 }
 
 }  // namespace
@@ -64,7 +81,7 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
             std::unique_ptr<Tn_VerilogDesign> loaded = elaborator.takeResult();
             ASSERT_TRUE(loaded) << d.name;
             EXPECT_EQ(Tn_VerilogHierarchyReport::tree(*loaded), expectedTree) << d.name << (compact ? " compact" : "");
-            EXPECT_TRUE(dumpOf(*loaded) == expectedDump) << d.name << (compact ? " compact" : "");
+            EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
         }
     }
     EXPECT_GE(designs.size(), 13u);
