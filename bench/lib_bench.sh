@@ -74,7 +74,7 @@ echo "Binary library benchmark: $src_lines source lines ($(nproc) cores, load $(
 printf '%-20s %10s %10s %14s\n' step "cpu s" "wall s" "lines/cpu s"
 for k in compile parse-src store-own load-own elaborate-own store-shared load-shared elaborate-shared; do
     printf '%-20s %10s %10s %14s\n' "$k" "${cpu[$k]}" "${wall[$k]}" \
-        "$(awk -v l="$src_lines" -v c="${cpu[$k]}" 'BEGIN{printf "%.0f", c > 0 ? l / c : 0}')"
+        "$(awk -v l="$src_lines" -v c="${cpu[$k]}" 'BEGIN{printf "%.0f", (c > 0 ? l / c : 0)}')"
 done
 for placement in own shared; do
     echo "$placement: $(awk -v b="${bytes[$placement]}" -v l="$src_lines" 'BEGIN{printf "%.1f", b / l}') bytes on disk per source line;" \

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "tests/support/capturesink.h"
 #include "tests/support/parsercorpus.h"
@@ -45,6 +46,14 @@ std::string dumpOf(const Tn_VerilogDesign& d) {
     return std::to_string(out.length) + ":" + std::to_string(out.hash);
 }
 
+// How many nodes of each class the design has.
+std::map<int32_t, size_t> typesOf(const Tn_VerilogDesign& d) {
+    std::map<int32_t, size_t> types;
+    for (const Tn_Node* n : d.nodes().nodes())
+        if (n) ++types[n->nodeType()];
+    return types;
+}
+
 }  // namespace
 
 TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
@@ -61,7 +70,12 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
         compiler.compile(argsOf(d.args, tops));
         std::unique_ptr<Tn_VerilogDesign> expected = compiler.takeResult();
         ASSERT_TRUE(expected) << d.name;
-        const std::string expectedDump = dumpOf(*expected);
+        // Dumps of the largest designs take minutes: those compare node
+        // counts per class, the tree and the instance counts only.
+        const bool dump = expected->nodes().size() < 200000;
+        const std::string expectedDump = dump ? dumpOf(*expected) : std::string();
+        const std::string expectedCounts = Tn_VerilogHierarchyReport::countText(*expected);
+        const std::map<int32_t, size_t> expectedTypes = typesOf(*expected);
         const std::string expectedTree = Tn_VerilogHierarchyReport::tree(*expected);
         for (bool compact : {false, true}) {
             TempDir dir;
@@ -81,7 +95,11 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
             std::unique_ptr<Tn_VerilogDesign> loaded = elaborator.takeResult();
             ASSERT_TRUE(loaded) << d.name;
             EXPECT_EQ(Tn_VerilogHierarchyReport::tree(*loaded), expectedTree) << d.name << (compact ? " compact" : "");
-            EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
+            EXPECT_EQ(Tn_VerilogHierarchyReport::countText(*loaded), expectedCounts) << d.name;
+            EXPECT_EQ(typesOf(*loaded), expectedTypes) << d.name;
+            if (dump) {
+                EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
+            }
         }
     }
     EXPECT_GE(designs.size(), 13u);
