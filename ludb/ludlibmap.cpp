@@ -162,9 +162,14 @@ bool LudLibMap::loadLibRef(const char* lib) {
     const Port_String path = physicalPathNameOfLib(lib) + "/" + registryFileName();
     if (!Port::File::isfile(path.c_str())) return false;
     sqlite3* db = nullptr;
+    // A library we may not write is still read.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return false;
+        db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return false;
+        }
     }
     sqlite3_busy_timeout(db, 60000);
     open_[Port_String(lib)] = db;
