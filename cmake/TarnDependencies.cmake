@@ -19,3 +19,6 @@ find_package(nlohmann_json 3 QUIET)
 if(NOT nlohmann_json_FOUND)
   message(FATAL_ERROR "nlohmann JSON not found: run scripts/install-deps (package nlohmann-json3-dev)")
 endif()
+
+# The library registries.
+find_package(SQLite3 REQUIRED)

@@ -11,6 +11,7 @@ class Tn_OStream;
 class Tn_LibraryUnitVisitor;
 class Tn_VerilogDesignUnit;
 class Tn_VerilogDesign;
+class Tn_VHDLDesignUnit;
 
 class Tn_LibraryUnit {
 public:
@@ -50,6 +51,7 @@ public:
     virtual ~Tn_LibraryUnitVisitor();
     virtual void visit(Tn_VerilogDesignUnit* unit) = 0;
     virtual void visit(Tn_VerilogDesign* unit) = 0;
+    virtual void visit(Tn_VHDLDesignUnit*) {}
 };
 
 #endif

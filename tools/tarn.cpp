@@ -27,10 +27,12 @@ const Command kCommands[] = {
      nullptr, "tarn compile [-E] [-M <file>] ARGS...", true},
     {"preprocess", "write the sources as the parser reads them, with `line directives (as compile -E)",
      tarnPreprocess, nullptr, "tarn preprocess [-M <file>] ARGS...", true},
-    {"parse", "parse the sources into binary libraries (not built yet)", nullptr, "binary libraries",
-     "tarn parse ARGS...", true},
-    {"elaborate", "elaborate units stored in binary libraries (not built yet)", nullptr, "binary libraries",
-     "tarn elaborate ARGS...", true},
+    {"parse", "parse the sources into the binary work library, checking each unit by itself", tarnParse, nullptr,
+     "tarn parse [-work <lib>] [-root <dir>] [-ini <file>] [-compact] ARGS...", true},
+    {"elaborate", "elaborate units stored in binary libraries (parses nothing)", tarnElaborate, nullptr,
+     "tarn elaborate -top <unit> [-work <lib>] [-L <lib>]... [-root <dir>] [-ini <file>] ARGS...", true},
+    {"lib", "list, show, check or remove the units of binary libraries; register VHDL units", tarnLib, nullptr,
+     "tarn lib list|show|remove|check|add-vhdl [-work <lib>] [-root <dir>] [-ini <file>] [-compact] [UNIT]", false},
     {"data", "read only modules, parameters, ports, nets and instances; print them as JSON (-format text: "
      "an outline; -deps: the files and missing modules of the hierarchy)", tarnData, nullptr,
      "tarn data [-format json|text] [-deps] ARGS...", true},
@@ -39,7 +41,7 @@ const Command kCommands[] = {
     {"tokens", "preprocess and scan the sources, print every token as JSON (-count: only count)", tarnTokens,
      nullptr, "tarn tokens [-count] [-M <file>] ARGS...", true},
     {"tree", "compile, then print the elaborated hierarchy (-count: instances per module)", tarnTree, nullptr,
-     "tarn tree [-count] ARGS...", true},
+     "tarn tree [-count] [-elaborate] ARGS...", true},
 };
 
 const char kToolOptions[] =

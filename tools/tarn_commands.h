@@ -22,7 +22,10 @@ struct TarnRun {
 
 int tarnCompile(TarnRun& run);
 int tarnData(TarnRun& run);
+int tarnElaborate(TarnRun& run);
 int tarnEval(TarnRun& run);
+int tarnLib(TarnRun& run);
+int tarnParse(TarnRun& run);
 int tarnTokens(TarnRun& run);
 int tarnPreprocess(TarnRun& run);
 int tarnTree(TarnRun& run);

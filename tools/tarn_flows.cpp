@@ -12,3 +12,20 @@ int tarnCompile(TarnRun& run) {
     run.topsChosen = !run.tops.empty();
     return errors > 0 ? 1 : 0;
 }
+
+// parse: the sources into the binary work library, each unit checked by itself.
+int tarnParse(TarnRun& run) {
+    Tn_VerilogCompiler driver;
+    const int errors = driver.parse(run.args);
+    run.filesRead = tarnFilesRead(driver);
+    return errors > 0 ? 1 : 0;
+}
+
+// elaborate: the design from units stored in binary libraries; parses nothing.
+int tarnElaborate(TarnRun& run) {
+    Tn_VerilogCompiler driver;
+    const int errors = driver.elaborate(run.args);
+    run.tops = driver.chosenTops();
+    run.topsChosen = !run.tops.empty();
+    return errors > 0 ? 1 : 0;
+}

@@ -1,4 +1,4 @@
-// tree: compile, then print the elaborated hierarchy (or, with -count, how
+// tree: compile (or, with -elaborate, elaborate stored units), then print the elaborated hierarchy (or, with -count, how
 // many instances of each module definition it holds).
 #include <cstdio>
 
@@ -10,15 +10,21 @@
 
 int tarnTree(TarnRun& run) {
     TarnArgs rest;
-    bool count = false;
+    bool count = false, stored = false;
     for (size_t i = 0; i < run.args.size(); ++i) {
-        if (i == 1 && run.args[i] == "-count")
+        if (i > 0 && i <= 2 && run.args[i] == "-count")
             count = true;
+        else if (i > 0 && i <= 2 && run.args[i] == "-elaborate")
+            stored = true;
         else
             rest.push_back(run.args[i]);
     }
     Tn_VerilogCompiler compiler;
-    compiler.compile(rest);
+    // -elaborate: the design comes from units stored in binary libraries.
+    if (stored)
+        compiler.elaborate(rest);
+    else
+        compiler.compile(rest);
     run.filesRead = tarnFilesRead(compiler);
     run.tops = compiler.chosenTops();
     run.topsChosen = !run.tops.empty();

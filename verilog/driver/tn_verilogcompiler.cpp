@@ -6,6 +6,7 @@
 
 #include "library/tn_designunitlocator.h"
 #include "library/tn_transientlibrary.h"
+#include "verilog/bin/tn_binlibrary.h"
 
 #include "util/tn_exception.h"
 #include "util/tn_message.h"
@@ -97,8 +98,7 @@ void Tn_VerilogCompiler::compileFlow() {
 }
 
 void Tn_VerilogCompiler::parseFlow() {
-    // The binary library manager takes the work library's place here.
-    Tn_TransientLibraryManager libraries;
+    Tn_BinLibraryManager libraries(options_.iniFile(), options_.rootDirectory(), options_.compact(), options_);
     Tn_Library* work = libraries.open(options_.workLibrary());
     Tn_StringList compiled;
     if (!errorsSoFar()) parseSources(*work, &compiled);
@@ -109,7 +109,7 @@ void Tn_VerilogCompiler::parseFlow() {
 }
 
 void Tn_VerilogCompiler::elaborateFlow() {
-    Tn_TransientLibraryManager libraries;
+    Tn_BinLibraryManager libraries(options_.iniFile(), options_.rootDirectory(), options_.compact(), options_);
     Tn_Library* work = libraries.open(options_.workLibrary());
     (void)work;
     if (errorsSoFar()) return;

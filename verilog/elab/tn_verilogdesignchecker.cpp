@@ -28,6 +28,10 @@ bool Tn_VerilogDesignChecker::enter(Tn_VerilogScope* newScope, Tn_VerilogScope* 
     if (!r) return true;
     Tn_VerilogElabContext& ctx = context();
     Tn_VerilogModule* m = Tn_VerilogNode::cast<Tn_VerilogModule>(r);
+    // Without recursion every branch of a generate construct is made under
+    // the unit's default parameters, which need not choose it: what a branch
+    // holds is checked where an instance's values choose it.
+    if (!m && !ctx.recursive()) return false;
     // Specify items, like declarations, are the definition's own.
     if (!m || !sourceScope || checked_.insert(signature(m, sourceScope)).second) {
         checkDeclarations(r);

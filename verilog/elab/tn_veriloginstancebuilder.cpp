@@ -1,5 +1,7 @@
 #include "verilog/elab/tn_veriloginstancebuilder.h"
 
+#include "verilog/model/tn_vhdlnodes.h"
+
 #include <unordered_set>
 
 #include "library/tn_designunitlocator.h"
@@ -151,9 +153,15 @@ Tn_VerilogNode* Tn_VerilogInstanceBuilder::create(Tn_VerilogModuleInstance* sour
         checkConnectedByPosition(source->PortConnection, source);
         return udpInstance(source, udp, scope);
     }
-    // A VHDL unit would make its own instance here; until VHDL units can be
-    // instantiated, one is treated as not found.
-    if (e_.locator()) e_.locator()->findVHDLUnit(source->DefName.str(), source->DefSecondaryName.str());
+    // A VHDL entity or configuration: the instance's module is a shell that
+    // names the unit in its attributes (no ports, nothing to elaborate).
+    if (e_.locator())
+        if (Tn_LibraryUnit* v = e_.locator()->findVHDLUnit(source->DefName.str(), source->DefSecondaryName.str()))
+            if (Tn_VHDLLibUnit* unit = static_cast<Tn_VHDLDesignUnit*>(v)->node()) {
+                Tn_VerilogModuleInstance* inst = moduleInstance(source, nullptr, nullptr, scope);
+                inst->Module = unit->instantiate(e_.factory(), scope, inst);
+                return inst;
+            }
     return moduleInstance(source, nullptr, nullptr, scope);
 }
 

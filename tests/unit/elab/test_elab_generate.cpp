@@ -132,6 +132,19 @@ TEST_F(Generate, NorecursiveElaboratesEveryBranchAndOneLoopBody) {
                     "endmodule\n",
                     {"-norecursive"}),
               "top (top) P=1\n  t\n    u (x)\n  f\n    u (y)\n  c0\n  c1\n  l[0]\n    u (z)\n");
+    // A branch the default values do not choose is made, but what it holds is
+    // checked only where an instance's values choose it.
+    const std::string wide = "module m #(parameter W = 1) (output [W-1:0] y);\n"
+                             "  generate if (W > 1) begin : g assign y[W-1:1] = 0; end endgenerate\n"
+                             "endmodule\n";
+    EXPECT_EQ(compile(wide, {"-norecursive"}), 0);
+    EXPECT_EQ(compile(wide + "module top; wire [3:0] y; m #(4) u(y); endmodule\n", {"-top", "top"}), 0);
+    EXPECT_EQ(compile(wide + "module top; wire [3:0] y; m #(4) u(y); endmodule\n", {"-top", "top", "-norecursive"}), 0);
+    EXPECT_EQ(compile("module m #(parameter W = 1) (output [W-1:0] y);\n"
+                      "  generate if (W > 1) begin : g assign y[W:1] = 0; end endgenerate\n"
+                      "endmodule\nmodule top; wire [3:0] y; m #(4) u(y); endmodule\n",
+                      {"-top", "top"}),
+              1);
 }
 
 TEST_F(Generate, UnnamedRegionsShareTheirModulesNames) {

@@ -37,7 +37,8 @@ TEST(TarnCli, EveryCommandAnswersHelp) {
         {"preprocess -help", "Usage: tarn preprocess [-M <file>] ARGS...\n"},
         {"tokens -h", "Usage: tarn tokens [-count] [-M <file>] ARGS...\n"},
         {"eval -h", "Usage: tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...\n"},
-        {"parse -h", "Usage: tarn parse ARGS...\n(not built yet: it needs binary libraries)\n"},
+        {"parse -h", "Usage: tarn parse [-work <lib>] [-root <dir>] [-ini <file>] [-compact] ARGS...\n"},
+        {"lib -h", "Usage: tarn lib list|show|remove|check|add-vhdl"},
         {"data '-?'", "Usage: tarn data [-format json|text] [-deps] ARGS...\n\nARGS:\n"},
     };
     for (const auto& c : cases) {
@@ -329,23 +330,6 @@ TEST(TarnCli, DependencyLists) {
     r = runTarn("compile " + dir / "inc/defs.vh" + " -M " + dir / "no/such/dir/deps.d");
     EXPECT_NE(r.err.find("tarn: error: Could not write dependency file '" + dir / "no/such/dir/deps.d" + "'\n"),
               std::string::npos) << r.err;
-}
-
-// A command whose machinery is not built says so instead of pretending to work.
-TEST(TarnCli, UnbuiltCommandsSaySoAndExitTwo) {
-    const struct {
-        const char* command;
-        const char* message;
-    } cases[] = {
-        {"parse -work w a.v", "tarn: 'parse' is not built yet: it needs binary libraries\n"},
-        {"elaborate -top t", "tarn: 'elaborate' is not built yet: it needs binary libraries\n"},
-    };
-    for (const auto& c : cases) {
-        CommandResult r = runTarn(c.command);
-        EXPECT_EQ(r.status, 2) << c.command;
-        EXPECT_EQ(r.err, c.message);
-        EXPECT_EQ(r.out, "");
-    }
 }
 
 TEST(TarnCli, TreePrintsTheHierarchyOrTheCounts) {

@@ -1,0 +1,342 @@
+#include "verilog/bin/tn_bindeserializer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "verilog/bin/tn_binexception.h"
+#include "verilog/bin/tn_binserializer.h"
+#include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogdesignunit.h"
+#include "verilog/model/tn_verilogfields.h"
+#include "verilog/model/tn_verilogscopes.h"
+#include "verilog/model/tn_vhdlnodes.h"
+#include "verilog/numeric/tn_verilogvector.h"
+
+namespace {
+
+// Buffered big-endian input that knows how many bytes the file has left.
+class Input {
+public:
+    Input(const Port_String& path, uint64_t offset) : path_(path) {
+        f_ = std::fopen(path.c_str(), "rb");
+        if (!f_) throw Tn_BinLibFileNotFoundException(path);
+        if (std::fseek(f_, 0, SEEK_END) != 0) fail();
+        long size = std::ftell(f_);
+        if (size < 0 || offset > static_cast<uint64_t>(size) || std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0)
+            fail();
+        left_ = static_cast<uint64_t>(size) - offset;
+    }
+    ~Input() { std::fclose(f_); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    [[noreturn]] void fail() const { throw Tn_BinLibFileReadException(path_); }
+    [[noreturn]] void invalid() const { throw Tn_BinLibFileFormatException(path_); }
+    const Port_String& path() const { return path_; }
+
+    // Bytes not read yet.
+    uint64_t left() const { return left_ + (end_ - pos_); }
+    // A count of items of at least itemBytes each, checked against the bytes left.
+    uint32_t count(uint32_t itemBytes) {
+        uint32_t n = u32();
+        if (static_cast<uint64_t>(n) * itemBytes > left()) fail();
+        return n;
+    }
+
+    uint8_t u8() {
+        need(1);
+        return static_cast<uint8_t>(*pos_++);
+    }
+    uint32_t u32() {
+        need(4);
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(pos_);
+        pos_ += 4;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    }
+    uint64_t u64() {
+        uint64_t hi = u32();
+        return hi << 32 | u32();
+    }
+    Tn_Symbol string() {
+        const int32_t length = static_cast<int32_t>(u32());
+        if (length < 0) {
+            // A string read before, by number.
+            const uint32_t number = static_cast<uint32_t>(-static_cast<int64_t>(length));
+            if (number > strings_.size()) invalid();
+            return strings_[number - 1];
+        }
+        if (static_cast<uint64_t>(length) > left()) fail();
+        Tn_Symbol s;
+        if (end_ - pos_ >= length) {
+            s = Tn_Symbol(pos_, static_cast<size_t>(length));
+            pos_ += length;
+        } else {
+            std::string text(static_cast<size_t>(length), '\0');
+            bytes(&text[0], static_cast<size_t>(length));
+            s = Tn_Symbol(text.c_str(), text.size());
+        }
+        strings_.push_back(s);
+        return s;
+    }
+
+private:
+    void need(size_t n) {
+        if (static_cast<size_t>(end_ - pos_) >= n) return;
+        refill(n);
+    }
+    void refill(size_t n) {
+        size_t have = static_cast<size_t>(end_ - pos_);
+        std::memmove(buffer_, pos_, have);
+        size_t want = sizeof buffer_ - have;
+        if (want > left_) want = static_cast<size_t>(left_);
+        size_t got = want ? std::fread(buffer_ + have, 1, want, f_) : 0;
+        left_ -= got;
+        pos_ = buffer_;
+        end_ = buffer_ + have + got;
+        if (have + got < n) fail();
+    }
+    void bytes(char* to, size_t n) {
+        while (n) {
+            need(1);
+            size_t take = static_cast<size_t>(end_ - pos_) < n ? static_cast<size_t>(end_ - pos_) : n;
+            std::memcpy(to, pos_, take);
+            pos_ += take;
+            to += take;
+            n -= take;
+        }
+    }
+
+    Port_String path_;
+    std::FILE* f_ = nullptr;
+    uint64_t left_ = 0;
+    char buffer_[1 << 16];
+    char* pos_ = buffer_;
+    char* end_ = buffer_;
+    std::vector<Tn_Symbol> strings_;
+};
+
+// Fills one node's fields; node references resolve through the table.
+class RecordReader : public Tn_VerilogFieldVisitor {
+public:
+    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {}
+
+    void location(const Tn_FieldInfo& f, Tn_Location& l) override {
+        if (!f.persistent) return;
+        l.file = in_.string();
+        l.line = static_cast<int32_t>(in_.u32());
+    }
+    void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
+        if (f.persistent) n = node(f);
+    }
+    void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
+        if (f.persistent) n = node(f);
+    }
+    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override { list(f, l); }
+    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override { list(f, l); }
+    void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
+        if (!f.persistent) return;
+        m.clear();
+        const uint32_t n = in_.count(8);
+        for (uint32_t i = 0; i < n; ++i) {
+            Tn_Symbol key = in_.string();
+            m.insert(key, node(f));
+        }
+    }
+    void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
+        if (!f.persistent) return;
+        m.clear();
+        const uint32_t n = in_.count(8);
+        for (uint32_t i = 0; i < n; ++i) {
+            const int32_t key = static_cast<int32_t>(in_.u32());
+            m[key] = node(f);
+        }
+    }
+    void string(const Tn_FieldInfo& f, Tn_Symbol& s) override {
+        if (f.persistent) s = in_.string();
+    }
+    void boolean(const Tn_FieldInfo& f, bool& b) override {
+        if (f.persistent) b = in_.u8() != 0;
+    }
+    void int32(const Tn_FieldInfo& f, int32_t& v) override {
+        if (f.persistent) v = static_cast<int32_t>(in_.u32());
+    }
+    void uint32(const Tn_FieldInfo& f, uint32_t& v) override {
+        if (f.persistent) v = in_.u32();
+    }
+    void int64(const Tn_FieldInfo& f, int64_t& v) override {
+        if (f.persistent) v = static_cast<int64_t>(in_.u64());
+    }
+    void uint64(const Tn_FieldInfo& f, uint64_t& v) override {
+        if (f.persistent) v = in_.u64();
+    }
+    void float64(const Tn_FieldInfo& f, double& v) override {
+        if (!f.persistent) return;
+        const uint64_t bits = in_.u64();
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    void enumeration(const Tn_FieldInfo& f, const Tn_EnumInfo&, int32_t& v) override {
+        if (f.persistent) v = static_cast<int32_t>(in_.u32());
+    }
+    void vector(const Tn_FieldInfo& f, Tn_VerilogVector& v) override {
+        if (!f.persistent) return;
+        const uint32_t base = in_.u32();
+        const bool isSigned = in_.u8() != 0;
+        const uint32_t width = in_.u32();
+        const Tn_Symbol text = in_.string();
+        // The widest literal the parser makes; nothing wider is ever written.
+        if (base > Tn_Verilog::String || width > kMaxWidth) in_.invalid();
+        v = Tn_VerilogVector(static_cast<Tn_Verilog::BaseType>(base), isSigned, width, text.c_str(),
+                             static_cast<size_t>(text.GetLength()));
+    }
+
+    static const uint32_t kMaxWidth = 1u << 20;
+
+private:
+    Tn_VerilogNode* node(const Tn_FieldInfo& f) {
+        const uint32_t id = in_.u32();
+        if (id == 0xFFFFFFFFu) return nullptr;
+        if (id >= nodes_.size()) in_.invalid();
+        Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(nodes_[id]);
+        if (f.nodeType >= 0 && !n->isA(f.nodeType)) in_.invalid();
+        return n;
+    }
+    void list(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
+        if (!f.persistent) return;
+        l.clear();
+        const uint32_t n = in_.count(4);
+        for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
+    }
+
+    Input& in_;
+    const std::vector<Tn_Node*>& nodes_;
+};
+
+// Owned children of one node.
+class ChildCollector : public Tn_VerilogChildVisitor {
+public:
+    std::vector<Tn_VerilogNode*> children;
+    void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
+        if (c) children.push_back(c);
+    }
+};
+
+// Owned children must form no cycle (a node its own descendant would make
+// every walk over the tree endless): depth-first search with colours,
+// iterative so that depth does not matter.
+void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
+    std::vector<uint8_t> colour(nodes.size(), 0);  // 0 new, 1 on the path, 2 done
+    struct Frame {
+        uint32_t node;
+        std::vector<Tn_VerilogNode*> children;
+        size_t next;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](uint32_t id) {
+        colour[id] = 1;
+        ChildCollector c;
+        static_cast<Tn_VerilogNode*>(nodes[id])->visitFields(c);
+        stack.push_back(Frame{id, std::move(c.children), 0});
+    };
+    for (uint32_t start = 0; start < nodes.size(); ++start) {
+        if (colour[start]) continue;
+        open(start);
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.next == top.children.size()) {
+                colour[top.node] = 2;
+                stack.pop_back();
+                continue;
+            }
+            const uint32_t child = top.children[top.next++]->id();
+            if (colour[child] == 1) in.invalid();
+            if (colour[child] == 0) open(child);
+        }
+    }
+}
+
+// Reads the unit location, the node types and makes the nodes.
+void readNodes(Input& in, Tn_VerilogNodeFactory& factory, const std::vector<Tn_Node*>& nodes) {
+    const uint32_t n = in.count(4);
+    std::vector<uint32_t> types(n);
+    for (uint32_t i = 0; i < n; ++i) types[i] = in.u32();
+    for (uint32_t i = 0; i < n; ++i)
+        // An abstract or unknown type makes no node.
+        if (!factory.create(static_cast<int32_t>(types[i]))) in.invalid();
+    (void)nodes;
+}
+
+std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_String& library, const Port_String& name,
+                                            const Tn_VerilogOptions& options) {
+    std::unique_ptr<Tn_VerilogLibraryUnit> unit;
+    Tn_VerilogDesignUnit* designUnit = nullptr;
+    if (kind == Tn_LibraryUnit::VERILOG_DESIGN) {
+        unit.reset(new Tn_VerilogDesign(library, name, options));
+    } else {
+        designUnit = new Tn_VerilogDesignUnit(library, name, options, kind);
+        unit.reset(designUnit);
+    }
+    const std::vector<Tn_Node*>& nodes = unit->nodes().nodes();
+    readNodes(in, unit->factory(), nodes);
+    RecordReader reader(in, nodes);
+    for (Tn_Node* n : nodes) static_cast<Tn_VerilogNode*>(n)->visitFields(reader);
+    checkAcyclic(in, nodes);
+    // The root is the first root node; the unit's module or UDP is the one
+    // of the unit's name declared in the root.
+    Tn_VerilogRoot* root = nullptr;
+    for (Tn_Node* n : nodes)
+        if ((root = Tn_VerilogNode::cast<Tn_VerilogRoot>(static_cast<Tn_VerilogNode*>(n)))) break;
+    if (!root) in.invalid();
+    unit->setRoot(root);
+    for (Tn_Node* n : nodes) {
+        Tn_VerilogNode* v = static_cast<Tn_VerilogNode*>(n);
+        // The delay a specify parameter selects is the loading run's choice.
+        if (Tn_VerilogSpecParam* sp = Tn_VerilogNode::cast<Tn_VerilogSpecParam>(v)) sp->setDelaySelection(options.delaySelection());
+        if (!designUnit || designUnit->node()) continue;
+        if (v->nodeType() != Tn_Verilog::Module && v->nodeType() != Tn_Verilog::UdpDefn) continue;
+        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(v);
+        if (s->Parent == root && s->Name.str() == name) designUnit->setNode(s);
+    }
+    if (designUnit && !designUnit->node()) in.invalid();
+    return unit;
+}
+
+std::unique_ptr<Tn_LibraryUnit> readVHDL(Input& in, const Port_String& library, const Port_String& name,
+                                         const Port_String& secondary) {
+    std::unique_ptr<Tn_VHDLDesignUnit> unit(new Tn_VHDLDesignUnit(library, name, secondary));
+    const uint32_t n = in.count(4);
+    std::vector<uint32_t> types(n);
+    for (uint32_t i = 0; i < n; ++i) types[i] = in.u32();
+    for (uint32_t i = 0; i < n; ++i)
+        if (!unit->create(static_cast<int32_t>(types[i]))) in.invalid();
+    for (Tn_VHDLNode* node : unit->nodeList()) {
+        node->location().file = in.string();
+        node->location().line = static_cast<int32_t>(in.u32());
+        if (Tn_VHDLDeclaration* d = Tn_VHDLNode::cast<Tn_VHDLDeclaration>(node)) d->Name = in.string();
+        if (Tn_VHDLEntity* e = Tn_VHDLNode::cast<Tn_VHDLEntity>(node)) e->Architecture = in.string();
+    }
+    // The unit's node is its one entity or configuration.
+    for (Tn_VHDLNode* node : unit->nodeList())
+        if (Tn_VHDLLibUnit* u = Tn_VHDLNode::cast<Tn_VHDLLibUnit>(node)) {
+            unit->setNode(u);
+            break;
+        }
+    if (!unit->node()) in.invalid();
+    return unit;
+}
+
+}  // namespace
+
+std::unique_ptr<Tn_LibraryUnit> Tn_BinDeserializer::read(const Port_String& file, uint64_t offset, int32_t kind,
+                                                         const Port_String& library, const Port_String& name,
+                                                         const Port_String& secondary, const Tn_VerilogOptions& options) {
+    Input in(file, offset);
+    if (in.u32() != Tn_BinSerializer::kMagic) in.invalid();
+    if (in.u32() != Tn_BinSerializer::kVersion) throw Tn_BinLibFileVersionException(file);
+    if (static_cast<int32_t>(in.u32()) != kind) in.invalid();
+    in.string();
+    in.u32();
+    if (kind == Tn_LibraryUnit::VHDL_DESIGN_UNIT) return readVHDL(in, library, name, secondary);
+    return readVerilog(in, kind, library, name, options);
+}
