@@ -128,7 +128,6 @@ private:
     bool assign(const Tn_VerilogExpression* target, const Tn_VerilogExpression* source);
     bool store(const Tn_VerilogExpression* target, const Tn_VerilogValuePtr& value);
     bool local(const Tn_VerilogExpression* name, const Tn_VerilogDeclaration*& d);
-    Tn_VerilogVector current(const Tn_VerilogDeclaration* d);
     bool selectCase(const Tn_VerilogCase& c, const Tn_VerilogStatement*& chosen);
     bool disable(const Tn_VerilogDisable& d);
     void push(const Tn_VerilogStatement* s) {
@@ -348,12 +347,6 @@ bool Executor::local(const Tn_VerilogExpression* name, const Tn_VerilogDeclarati
     return d && declaredIn(d, frame_.function);
 }
 
-Tn_VerilogVector Executor::current(const Tn_VerilogDeclaration* d) {
-    Tn_VerilogValuePtr v;
-    Tn_VerilogConstFuncInterpreter::read(d, v);
-    return v->toVector();
-}
-
 bool Executor::assign(const Tn_VerilogExpression* target, const Tn_VerilogExpression* source) {
     if (!target || !source) return false;
     const Tn_VerilogDeclaration* d;
@@ -401,29 +394,42 @@ bool Executor::store(const Tn_VerilogExpression* target, const Tn_VerilogValuePt
         }
         return true;
     }
-    // Selects of a local vector: the bits written in place; an unknown or
-    // out-of-range index writes nothing.
+    // Selects of a local vector or of a word of a local memory: the bits
+    // written in place; an unknown or out-of-range index writes nothing.
     int64_t hi = 0, lo = 0;
     const Tn_VerilogExpression* operand = nullptr;
-    if (Tn_VerilogBitSelect* b = Tn_VerilogNode::cast<Tn_VerilogBitSelect>(t)) {
+    if (Tn_VerilogBitSelect* b = Tn_VerilogNode::cast<Tn_VerilogBitSelect>(t))
         operand = b->Operand;
-        if (!indexOf(b->Index, hi)) return local(operand, d);
-        lo = hi;
-    } else if (Tn_VerilogPartSelect* p = Tn_VerilogNode::cast<Tn_VerilogPartSelect>(t)) {
+    else if (Tn_VerilogPartSelect* p = Tn_VerilogNode::cast<Tn_VerilogPartSelect>(t))
         operand = p->Operand;
-        if (!indexOf(p->Msb, hi) || !indexOf(p->Lsb, lo)) return local(operand, d);
-    } else if (Tn_VerilogIndexedPartSelect* ip = Tn_VerilogNode::cast<Tn_VerilogIndexedPartSelect>(t)) {
+    else if (Tn_VerilogIndexedPartSelect* ip = Tn_VerilogNode::cast<Tn_VerilogIndexedPartSelect>(t))
         operand = ip->Operand;
-        int64_t base, width;
-        if (!indexOf(ip->Width, width) || width <= 0) return false;
-        if (!indexOf(ip->Base, base)) return local(operand, d);
-        hi = ip->NegativeFlag ? base : base + width - 1;
-        lo = ip->NegativeFlag ? base - width + 1 : base;
+    else
+        return false;
+    const Tn_VerilogWordSelect* word =
+        Tn_VerilogNode::cast<Tn_VerilogWordSelect>(const_cast<Tn_VerilogExpression*>(operand));
+    Tn_VerilogValuePtr whole;
+    if (word) {
+        if (!Tn_VerilogConstFuncInterpreter::readWord(*word, whole)) return false;
+    } else if (local(operand, d)) {
+        Tn_VerilogConstFuncInterpreter::read(d, whole);
     } else {
         return false;
     }
-    if (!local(operand, d) || d->isReal()) return false;
-    Tn_VerilogVector vec = current(d);
+    if (!whole || whole->isNull() || whole->isReal()) return false;
+    if (Tn_VerilogBitSelect* b = Tn_VerilogNode::cast<Tn_VerilogBitSelect>(t)) {
+        if (!indexOf(b->Index, hi)) return true;
+        lo = hi;
+    } else if (Tn_VerilogPartSelect* p = Tn_VerilogNode::cast<Tn_VerilogPartSelect>(t)) {
+        if (!indexOf(p->Msb, hi) || !indexOf(p->Lsb, lo)) return true;
+    } else if (Tn_VerilogIndexedPartSelect* ip = Tn_VerilogNode::cast<Tn_VerilogIndexedPartSelect>(t)) {
+        int64_t base, width;
+        if (!indexOf(ip->Width, width) || width <= 0) return false;
+        if (!indexOf(ip->Base, base)) return true;
+        hi = ip->NegativeFlag ? base : base + width - 1;
+        lo = ip->NegativeFlag ? base - width + 1 : base;
+    }
+    Tn_VerilogVector vec = whole->toVector();
     const Tn_VerilogVector bits = value->isReal() ? Tn_VerilogVector(value->toReal()) : value->toVector();
     uint32_t o1, o2;
     if (hi < INT32_MIN || hi > INT32_MAX || lo < INT32_MIN || lo > INT32_MAX) return true;
@@ -431,6 +437,7 @@ bool Executor::store(const Tn_VerilogExpression* target, const Tn_VerilogValuePt
     if (!in1 || !in2) return true;
     const uint32_t low = std::min(o1, o2), high = std::max(o1, o2);
     for (uint32_t i = 0; low + i <= high; ++i) vec.setBit(low + i, bits.bit(i));
+    if (word) return store(operand, Tn_VerilogValue::createVector(std::move(vec)));
     frame_.values[d] = Tn_VerilogValue::createVector(std::move(vec));
     return true;
 }

@@ -242,6 +242,30 @@ TEST_F(ConstFunc, LocalMemories) {
               "top (top) P=1020\n");
 }
 
+// Bits of memory words as targets, in both range directions; an index
+// outside the word writes nothing (Icarus computes 1329 at run time).
+TEST_F(ConstFunc, BitsOfLocalMemoryWords) {
+    EXPECT_EQ(clean("module top;\n"
+                    "  function integer f;\n"
+                    "    input integer n;\n"
+                    "    reg [7:0] m [0:1];\n"
+                    "    reg [0:7] r [0:1];\n"
+                    "    begin\n"
+                    "      m[0] = 0; r[1] = 0;\n"
+                    "      m[0][3] = 1'b1;\n"
+                    "      m[0][7:6] = 2'b11;\n"
+                    "      r[1][0] = 1'b1;\n"
+                    "      r[1][6 +: 2] = 2'b01;\n"
+                    "      m[1][n] = 1'b1;\n"
+                    "      f = m[0] + r[1] + (m[1] === 8'bx ? 1000 : 0);\n"
+                    "    end\n"
+                    "  endfunction\n"
+                    "  parameter P = f(9);\n"
+                    "endmodule\n",
+                    {"-top", "top"}),
+              "top (top) P=1329\n");
+}
+
 TEST_F(ConstFunc, WhatCannotRunIsReportedOnce) {
     // A fork is beyond the interpreter: the parameter gets no value, and
     // says so once, where the function stopped.
