@@ -41,6 +41,11 @@ Tn_LibraryManager::Tn_LibraryManager() : libraries_(100) {}
 
 Tn_LibraryManager::~Tn_LibraryManager() {}
 
+void Tn_LibraryManager::closeAll() {
+    libraries_.clear();
+    order_.clear();
+}
+
 Tn_Library* Tn_LibraryManager::open(const Port_String& name) {
     auto it = libraries_.find(name);
     if (it != libraries_.end()) return it->second.get();

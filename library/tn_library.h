@@ -63,6 +63,9 @@ public:
 
 protected:
     virtual std::unique_ptr<Tn_Library> create(const Port_String& name) = 0;
+    // Destroys every library: a derived manager whose libraries use it while
+    // they close calls this from its own destructor.
+    void closeAll();
 
 private:
     std::unordered_map<Port_String, std::unique_ptr<Tn_Library>> libraries_;

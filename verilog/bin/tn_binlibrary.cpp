@@ -260,7 +260,9 @@ Tn_BinLibraryManager::Tn_BinLibraryManager(const Port_String& iniFile, const Por
     if (!rootDir.IsEmpty()) map_.setLudbDir(rootDir.c_str());
 }
 
-Tn_BinLibraryManager::~Tn_BinLibraryManager() {}
+// The libraries save their registry references through the map while they
+// close, so they go before it.
+Tn_BinLibraryManager::~Tn_BinLibraryManager() { closeAll(); }
 
 std::vector<Port_String> Tn_BinLibraryManager::libraryNames() const {
     // Read once per run: every definition search asks for them.
