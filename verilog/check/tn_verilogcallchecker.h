@@ -39,6 +39,14 @@ public:
     // argument's own check had already failed.
     bool check(const Tn_VerilogNode& call, const Port_String& name, const std::vector<Tn_VerilogExpression*>& arguments,
                const Tn_VerilogType& callee);
+    // The same over a call's list of argument nodes.
+    template <class List>
+    bool check(const Tn_VerilogNode& call, const Port_String& name, const List& arguments,
+               const Tn_VerilogType& callee) {
+        std::vector<Tn_VerilogExpression*> list;
+        for (Tn_VerilogExpression* e : arguments) list.push_back(e);
+        return check(call, name, list, callee);
+    }
 
 private:
     bool checkArgument(const Tn_VerilogNode& call, const Port_String& name, Tn_VerilogExpression* argument,

@@ -15,13 +15,6 @@ using namespace Tn_Verilog;
 
 namespace {
 
-
-std::vector<Tn_VerilogExpression*> argumentsOf(const Tn_NodeList<Tn_VerilogExpression>& params) {
-    std::vector<Tn_VerilogExpression*> list;
-    for (Tn_VerilogExpression* e : params) list.push_back(e);
-    return list;
-}
-
 // A fresh value type like t (the tables' types are shared).
 Tn_VerilogTypePtr resultLike(const Tn_VerilogTypePtr& t) {
     if (!t) return Tn_VerilogType::createVoid();
@@ -64,7 +57,7 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
         return Tn_VerilogType::createError();
     }
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kSystemFunction);
-    if (!checker.check(*this, Name, argumentsOf(Param), *entry)) return Tn_VerilogType::createError();
+    if (!checker.check(*this, Name, Param, *entry)) return Tn_VerilogType::createError();
     return resultLike(entry->returnType());
 }
 
@@ -112,7 +105,7 @@ Tn_VerilogTypePtr Tn_VerilogUserFunctionCall::typeAs(Tn_VerilogElabContext& ctx,
     }
     Tn_VerilogTypePtr type = f->type();
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kUserFunction);
-    if (!checker.check(*this, calleeName(), argumentsOf(Param), *type)) return Tn_VerilogType::createError();
+    if (!checker.check(*this, calleeName(), Param, *type)) return Tn_VerilogType::createError();
     return resultLike(type->returnType());
 }
 

@@ -16,12 +16,6 @@ using namespace Tn_Verilog;
 
 namespace {
 
-std::vector<Tn_VerilogExpression*> argumentsOf(const Tn_NodeList<Tn_VerilogExpression>& params) {
-    std::vector<Tn_VerilogExpression*> list;
-    for (Tn_VerilogExpression* e : params) list.push_back(e);
-    return list;
-}
-
 // $display and its kin, with or without the file form: the names whose
 // string arguments are formats.
 bool displayLike(const Port_String& name) {
@@ -95,7 +89,7 @@ Tn_VerilogTypePtr Tn_VerilogSystemTaskCall::check(Tn_VerilogElabContext& ctx) {
     }
     Tn_MessageCheckpoint checkpoint;
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kSystemTask);
-    checker.check(*this, Name, argumentsOf(Param), *entry);
+    checker.check(*this, Name, Param, *entry);
     if (!checkpoint.errorsIssued() && displayLike(Name)) checkFormats(*this);
     return Tn_VerilogType::createVoid();
 }
@@ -109,6 +103,6 @@ Tn_VerilogTypePtr Tn_VerilogUserTaskCall::check(Tn_VerilogElabContext& ctx) {
         return Tn_VerilogType::createVoid();
     }
     Tn_VerilogCallChecker checker(ctx, Tn_VerilogCallChecker::kUserTask);
-    checker.check(*this, Name->nameText(), argumentsOf(Param), *task->type());
+    checker.check(*this, Name->nameText(), Param, *task->type());
     return Tn_VerilogType::createVoid();
 }

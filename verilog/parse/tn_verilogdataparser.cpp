@@ -23,33 +23,7 @@ Tn_VerilogDataParser::Tn_VerilogDataParser(const Tn_VerilogOptions& options, Tn_
 
 Tn_VerilogDataParser::~Tn_VerilogDataParser() {}
 
-void Tn_VerilogDataParser::fillLookahead(unsigned int i) {
-    Lookahead& a = ahead_;
-    if (i > a.mask + 1 || a.slots.empty()) {
-        size_t size = a.slots.empty() ? 8 : a.slots.size();
-        while (size < i) size *= 2;
-        std::vector<Slot> slots(size);
-        for (unsigned int k = 0; k < a.count; ++k) std::swap(slots[k], a.slots[(a.head + k) & a.mask]);
-        a.slots.swap(slots);
-        a.head = 0;
-        a.mask = static_cast<unsigned int>(size - 1);
-    }
-    Tn_VerilogScannerState& state = lexer_.state();
-    while (a.count < i) {
-        int type;
-        do type = lexer_.nextType();
-        while (type == Tn_VerilogTokenTypes::METACOMMENT);
-        Slot& s = a.slots[(a.head + a.count) & a.mask];
-        s.type = type;
-        s.hasText = Tn_VerilogGrammarUtil::ownText(type);
-        if (s.hasText) s.text.assign(state.text);
-        if (s.file.get() != state.file.get()) s.file = state.file;
-        s.line = state.line;
-        s.column = state.startColumn();
-        s.source = static_cast<unsigned>(state.nextSource);
-        ++a.count;
-    }
-}
+void Tn_VerilogDataParser::fillLookahead(unsigned int i) { fillFrom(lexer_, i); }
 
 // ------------------------------------------------------------------ parse
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "verilog/lex/tn_veriloglexer.h"
 #include "verilog/lex/tn_verilogtoken.h"
 #include "verilog/lex/tn_verilogtokentypes.h"
 
@@ -46,6 +47,36 @@ TokenRef Tn_VerilogGrammarUtil::lookaheadToken(unsigned int i) {
         s.token = TokenRef(new Tn_VerilogToken(s.type, s.text, s.file, s.line, s.column));
     }
     return s.token;
+}
+
+void Tn_VerilogGrammarUtil::fillFrom(Tn_VerilogLexer& lexer, unsigned int i) {
+    Lookahead& a = ahead_;
+    if (i > a.mask + 1 || a.slots.empty()) {
+        // Grow (a power of two), keeping the tokens ahead in order.
+        size_t size = a.slots.empty() ? 8 : a.slots.size();
+        while (size < i) size *= 2;
+        std::vector<Slot> slots(size);
+        for (unsigned int k = 0; k < a.count; ++k) std::swap(slots[k], a.slots[(a.head + k) & a.mask]);
+        a.slots.swap(slots);
+        a.head = 0;
+        a.mask = static_cast<unsigned int>(size - 1);
+    }
+    Tn_VerilogScannerState& state = lexer.state();
+    while (a.count < i) {
+        int type;
+        do type = lexer.nextType();
+        while (type == T::METACOMMENT);
+        Slot& s = a.slots[(a.head + a.count) & a.mask];
+        s.type = type;
+        // Only names, numbers, strings and strays have a text of their own.
+        s.hasText = ownTextOf(type);
+        if (s.hasText) s.text.assign(state.text);
+        if (s.file.get() != state.file.get()) s.file = state.file;
+        s.line = state.line;
+        s.column = state.startColumn();
+        s.source = static_cast<unsigned>(state.nextSource);
+        ++a.count;
+    }
 }
 
 void Tn_VerilogGrammarUtil::clearLookahead() {

@@ -20,6 +20,8 @@
 
 typedef antlr::RefToken TokenRef;
 
+class Tn_VerilogLexer;
+
 // A token the grammar keeps for a hook: its type, its text (interned) and
 // its place. A plain value: tokens that the rules match and drop never
 // become token objects.
@@ -97,6 +99,10 @@ protected:
     Lookahead ahead_;
     // Reads tokens until i are ahead.
     virtual void fillLookahead(unsigned int i) = 0;
+    // What fillLookahead does in each grammar: reads lexer until i tokens are
+    // ahead, growing the ring as needed and skipping meta comments (as the
+    // token filter would hide them).
+    void fillFrom(Tn_VerilogLexer& lexer, unsigned int i);
     // The token object of the i-th token ahead (made when first asked for;
     // the runtime's error reports use it).
     TokenRef lookaheadToken(unsigned int i);

@@ -22,37 +22,7 @@ Tn_VerilogParser::Tn_VerilogParser(const Tn_VerilogOptions& options, Tn_VerilogD
 
 Tn_VerilogParser::~Tn_VerilogParser() {}
 
-void Tn_VerilogParser::fillLookahead(unsigned int i) {
-    Lookahead& a = ahead_;
-    if (i > a.mask + 1 || a.slots.empty()) {
-        // Grow (a power of two), keeping the tokens ahead in order.
-        size_t size = a.slots.empty() ? 8 : a.slots.size();
-        while (size < i) size *= 2;
-        std::vector<Slot> slots(size);
-        for (unsigned int k = 0; k < a.count; ++k) std::swap(slots[k], a.slots[(a.head + k) & a.mask]);
-        a.slots.swap(slots);
-        a.head = 0;
-        a.mask = static_cast<unsigned int>(size - 1);
-    }
-    // Meta comments are skipped, as the token filter would hide them.
-    Tn_VerilogLexer& lexer = impl().filter.lexer();
-    Tn_VerilogScannerState& state = lexer.state();
-    while (a.count < i) {
-        int type;
-        do type = lexer.nextType();
-        while (type == METACOMMENT);
-        Slot& s = a.slots[(a.head + a.count) & a.mask];
-        s.type = type;
-        // Only names, numbers, strings and strays have a text of their own.
-        s.hasText = Tn_VerilogGrammarUtil::ownText(type);
-        if (s.hasText) s.text.assign(state.text);
-        if (s.file.get() != state.file.get()) s.file = state.file;
-        s.line = state.line;
-        s.column = state.startColumn();
-        s.source = static_cast<unsigned>(state.nextSource);
-        ++a.count;
-    }
-}
+void Tn_VerilogParser::fillLookahead(unsigned int i) { fillFrom(impl().filter.lexer(), i); }
 
 namespace {
 
