@@ -122,7 +122,19 @@ sqlite3* LudLibMap::registry(const char* lib) const {
 
 bool LudLibMap::exec(const char* lib, sqlite3* db, const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+    // Some lock conflicts are reported at once, not through the busy
+    // handler (switching a registry that several writers create together
+    // to WAL): try again for as long as the busy timeout would wait.
+    int rc;
+    for (int tries = 0;; ++tries) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        const int primary = rc & 0xff;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || tries == 6000) break;
+        sqlite3_free(error);
+        error = nullptr;
+        sqlite3_sleep(10);
+    }
+    if (rc == SQLITE_OK) return true;
     TN_ISSUE(LudbRegistry, lib, error ? error : sqlite3_errmsg(db));
     sqlite3_free(error);
     return false;
