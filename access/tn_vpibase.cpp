@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
+#include "access/tn_vpiiterators.h"
+#include "access/tn_vpinodehandle.h"
 #include "access/tn_vpinullitr.h"
 #include "verilog/model/tn_verilogdesign.h"
+#include "verilog/model/tn_verilogscopes.h"
 
 namespace {
 const size_t kRingCapacity = 16;
@@ -43,10 +47,31 @@ Tn_VpiHandlePtr Tn_VpiBase::handle_by_name(const char* name, Tn_VpiHandlePtr ref
                    [&](Tn_VpiHandle& h) { return h.handle_by_name(Port_String(name), options_, error_); });
 }
 
-Tn_VpiHandlePtr Tn_VpiBase::handle_by_name(const char*) {
-    // Search from the design's root arrives with the design-access layer.
+Tn_VpiHandlePtr Tn_VpiBase::rootHandle() const {
+    Tn_VerilogRoot* root = design_ ? design_->root() : nullptr;
+    if (!root) return Tn_VpiHandlePtr();
+    return Tn_VpiHandlePtr(new Tn_VpiNonOwnedNodeHandle(root, root));
+}
+
+Tn_VpiHandlePtr Tn_VpiBase::handle_by_name(const char* name) {
     error_.clear();
-    return Tn_VpiHandlePtr();
+    Tn_VpiHandlePtr h = rootHandle();
+    if (!h || !name) return Tn_VpiHandlePtr();
+    // A full name: each dotted part is a child of the one before (an escaped
+    // identifier runs to its white space and may hold dots).
+    const std::string text(name);
+    size_t at = 0;
+    while (h && at <= text.size()) {
+        size_t end = at;
+        if (end < text.size() && text[end] == '\\') end = text.find_first_of(" \t\n", end);
+        end = text.find('.', end == std::string::npos ? text.size() : end);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(at, end - at);
+        while (!part.empty() && part.back() == ' ') part.pop_back();
+        h = h->handle_by_name(Port_String(part.c_str()), options_, error_);
+        at = end + 1;
+    }
+    return h;
 }
 
 Tn_VpiHandlePtr Tn_VpiBase::handle_by_index(int32_t index, Tn_VpiHandlePtr ref) {
@@ -59,10 +84,22 @@ Tn_VpiIteratorPtr Tn_VpiBase::iterate(int32_t type, Tn_VpiHandlePtr ref) {
                    [&](Tn_VpiHandle& h) { return h.iterate(type, options_, error_); });
 }
 
-Tn_VpiIteratorPtr Tn_VpiBase::iterate(int32_t) {
-    // Top-level modules and source files arrive with the design-access layer.
+Tn_VpiIteratorPtr Tn_VpiBase::iterate(int32_t type) {
     error_.clear();
-    return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    switch (type) {
+    case vpiModule:
+    case vpiUdp:
+    case vpiUdpDefn: {
+        Tn_VpiHandlePtr root = rootHandle();
+        if (!root) return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+        return root->iterate(type, options_, error_);
+    }
+    case tnVpiFile:
+    case vpiFile: return Tn_VpiIteratorPtr(new Tn_VpiFileItr(files_));
+    default:
+        error_.set("Tn_Vpi::iterate: type must be vpiModule when refHandle is null");
+        return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    }
 }
 
 Tn_VpiHandlePtr Tn_VpiBase::scan(Tn_VpiIteratorPtr iterator) {

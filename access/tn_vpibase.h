@@ -45,6 +45,8 @@ public:
     const Tn_VerilogFileList& files() const { return files_; }
 
 protected:
+    // A handle on the design's root scope; null without a design.
+    Tn_VpiHandlePtr rootHandle() const;
     // Keeps a copy of s valid for the next 16 string-returning calls.
     const char* keep(const Port_String& s);
 

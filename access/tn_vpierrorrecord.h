@@ -9,12 +9,13 @@
 
 class Tn_VpiErrorRecord {
 public:
-    enum { LEVEL_NONE = 0, LEVEL_ERROR = 3 };
+    enum { LEVEL_NONE = 0, LEVEL_ERROR = 3, LEVEL_INTERNAL = 5 };
 
     Tn_VpiErrorRecord() { clear(); }
     void clear();
     void set(const Port_String& message, const Port_String& file = Port_String(), int32_t line = 0);
 
+    void setLevel(int32_t level) { level_ = level; }
     int32_t level() const { return level_; }
     const Port_String& message() const { return message_; }
     const Port_String& file() const { return file_; }

@@ -9,8 +9,13 @@
 
 class Tn_VpiUserDataMap {
 public:
-    // Takes ownership of data (replacing and deleting what key had).
-    void put(const void* key, Tn_Vpi::s_data* data) { map_[key].reset(data); }
+    Tn_VpiUserDataMap() : map_(100) {}
+    // Takes ownership of data (replacing and deleting what key had, unless
+    // it is the same data).
+    void put(const void* key, Tn_Vpi::s_data* data) {
+        std::unique_ptr<Tn_Vpi::s_data>& slot = map_[key];
+        if (slot.get() != data) slot.reset(data);
+    }
     Tn_Vpi::s_data* get(const void* key) const {
         auto it = map_.find(key);
         return it == map_.end() ? nullptr : it->second.get();

@@ -5,6 +5,15 @@
 
 #include <stdint.h>
 
+/* Object types, relations, properties and their answers, value formats and
+   error levels as named constants (tn_vpinumbers.def lists them). */
+enum {
+#define TN_VPI_NUMBER(name, number) name = (number),
+#include "tarn/tn_vpinumbers.def"
+#undef TN_VPI_NUMBER
+    tnVpiNumbersEnd_
+};
+
 typedef struct t_vpi_vecval {
     int32_t aval, bval;
 } s_vpi_vecval, *p_vpi_vecval;

@@ -1,0 +1,97 @@
+// Handles on nodes of the design. Every query is answered by the node's
+// rows in the tables of tn_vpinodequery.h.
+#ifndef TARN_TN_VPINODEHANDLE_H
+#define TARN_TN_VPINODEHANDLE_H
+
+#include <memory>
+
+#include "access/tn_vpinodequery.h"
+#include "library/tn_nodetable.h"
+#include "verilog/lex/tn_verilogfilelist.h"
+#include "tarn/tn_vpihandle.h"
+
+class Tn_VpiNodeHandle : public Tn_VpiHandle {
+public:
+    Tn_VpiHandlePtr handle(int32_t type, const Options& o, Error& e) override;
+    Tn_VpiHandlePtr handle_by_name(const Port_String& name, const Options& o, Error& e) override;
+    Tn_VpiHandlePtr handle_by_index(int32_t index, const Options& o, Error& e) override;
+    Tn_VpiIteratorPtr iterate(int32_t type, const Options& o, Error& e) override;
+    int32_t get_int(int32_t property, const Options& o, Error& e) override;
+    Port_String get_str(int32_t property, const Options& o, Error& e) override;
+    void get_value(p_vpi_value value, const Options& o, Error& e) override;
+    void get_sd_value(p_vpi_value value, const Options& o, Error& e) override;
+
+    virtual Tn_VerilogNode* node() const = 0;
+    // The scope the node is seen in, and the rest of its context.
+    virtual Tn_VerilogScope* contextScope() const = 0;
+    virtual Tn_VpiContext context() const = 0;
+};
+
+// A node the design owns.
+class Tn_VpiNonOwnedNodeHandle : public Tn_VpiNodeHandle {
+public:
+    Tn_VpiNonOwnedNodeHandle(Tn_VerilogNode* node, Tn_VerilogScope* scope, const Tn_VpiContext& context = Tn_VpiContext())
+        : node_(node), scope_(scope), context_(context) {}
+    bool put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    Tn_VerilogNode* node() const override { return node_; }
+    Tn_VerilogScope* contextScope() const override { return scope_; }
+    Tn_VpiContext context() const override { return context_; }
+
+private:
+    Tn_VerilogNode* node_;
+    Tn_VerilogScope* scope_;
+    Tn_VpiContext context_;
+};
+
+// A node made for this handle alone (an index that the design keeps as a
+// number, for example): it lives in the handle's own node table and dies
+// with it. Caller data cannot be attached to it.
+class Tn_VpiOwnedNodeHandle : public Tn_VpiNodeHandle {
+public:
+    // make builds the node through the factory it is given.
+    template <class Make>
+    Tn_VpiOwnedNodeHandle(Tn_VerilogScope* scope, Make make) : scope_(scope) {
+        Tn_VerilogNodeFactory factory(nodes_);
+        node_ = make(factory);
+    }
+    ~Tn_VpiOwnedNodeHandle() override;
+    bool put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    Tn_VerilogNode* node() const override { return node_; }
+    Tn_VerilogScope* contextScope() const override { return scope_; }
+    Tn_VpiContext context() const override { return Tn_VpiContext(); }
+
+private:
+    Tn_NodeTable nodes_;
+    Tn_VerilogNode* node_ = nullptr;
+    Tn_VerilogScope* scope_;
+};
+
+// One source file of the run.
+class Tn_VpiFileHandle : public Tn_VpiHandle {
+public:
+    Tn_VpiFileHandle(const Port_String& name, const Tn_VerilogFileList& files) : name_(name), files_(files) {}
+    Tn_VpiHandlePtr handle(int32_t type, const Options& o, Error& e) override;
+    Tn_VpiHandlePtr handle_by_name(const Port_String& name, const Options& o, Error& e) override;
+    Tn_VpiHandlePtr handle_by_index(int32_t index, const Options& o, Error& e) override;
+    Tn_VpiIteratorPtr iterate(int32_t type, const Options& o, Error& e) override;
+    int32_t get_int(int32_t property, const Options& o, Error& e) override;
+    Port_String get_str(int32_t property, const Options& o, Error& e) override;
+    void get_value(p_vpi_value value, const Options& o, Error& e) override;
+    void get_sd_value(p_vpi_value value, const Options& o, Error& e) override;
+    bool put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
+    const Port_String& name() const { return name_; }
+
+private:
+    Port_String name_;
+    const Tn_VerilogFileList& files_;
+};
+
+// Writes value into the caller's record in the format it asks for; false
+// (with the error set) when the format is not supported. `op` names the
+// operation in messages ("get_value").
+bool tnVpiWriteValue(const Tn_VerilogValuePtr& value, p_vpi_value record, Tn_VpiErrorRecord& error, const char* op);
+
+#endif

@@ -1,0 +1,91 @@
+#include "access/tn_vpinodequery.h"
+
+#include <algorithm>
+
+#include "access/tn_vpinodehandle.h"
+#include "options/tn_verilogoptions.h"
+
+const char* const Tn_VpiNodeHandle_Get::kNoAnswer = "Tn_Vpi::get: No such property";
+const char* const Tn_VpiNodeHandle_GetStr::kNoAnswer = "Tn_Vpi::get_str: No such property";
+const char* const Tn_VpiNodeHandle_GetValue::kNoAnswer = "Tn_Vpi::get_value: Could not evaluate";
+const char* const Tn_VpiNodeHandle_Handle::kNoAnswer = "Tn_Vpi::handle: No such object";
+const char* const Tn_VpiNodeHandle_HandleByName::kNoAnswer = "Tn_Vpi::handle_by_name: No such object";
+const char* const Tn_VpiNodeHandle_HandleByIndex::kNoAnswer = "Tn_Vpi::handle_by_index: No such object";
+const char* const Tn_VpiNodeHandle_Iterate::kNoAnswer = "Tn_Vpi::iterate: No such objects";
+
+Tn_VpiHandlePtr Tn_VpiNodeQuery::handleTo(Tn_VerilogNode* n) const { return handleTo(n, scope); }
+
+Tn_VpiHandlePtr Tn_VpiNodeQuery::handleTo(Tn_VerilogNode* n, Tn_VerilogScope* seenFrom) const {
+    if (!n) return Tn_VpiHandlePtr();
+    return Tn_VpiHandlePtr(new Tn_VpiNonOwnedNodeHandle(n, seenFrom, context));
+}
+
+void Tn_VpiNodeQuery::fail(const char* message, int32_t level) const {
+    Tn_Location at = node ? node->location() : Tn_Location();
+    // Module copies made for instances keep the place of their definition.
+    if (at.line == 0 && node && node->isA(Tn_Verilog::Module)) at = static_cast<Tn_VerilogModule*>(node)->DefLocation;
+    error.set(Port_String(message), at.file.str(), at.line);
+    error.setLevel(level);
+}
+
+bool Tn_VpiNodeQuery::flattenGenerate() const { return options.has_plusarg(Port_String("tarn+vpi+flattengenerate")); }
+
+int Tn_VpiNodeQuery::delaySelection() const {
+    const Tn_VerilogOptions* o = options.options();
+    return o ? o->delaySelection() : 1;
+}
+
+template <class Q>
+Tn_VpiTable<Q>::Tn_VpiTable(const Tn_VpiRow<Q>* rows, size_t count)
+    : exact_(Tn_Verilog::NodeTypeCount), any_(Tn_Verilog::NodeTypeCount, nullptr) {
+    for (size_t i = 0; i < count; ++i) {
+        const Tn_VpiRow<Q>& r = rows[i];
+        if (r.number == Tn_VpiNodeQuery::kAnyNumber)
+            any_[r.type] = &r;
+        else
+            exact_[r.type].push_back(Entry{r.number, &r});
+    }
+    // Stable: of two rows for one class and number, the first written answers first.
+    for (auto& v : exact_)
+        std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+}
+
+template <class Q>
+bool Tn_VpiTable<Q>::answer(Tn_VerilogNode& node, Q& q) const {
+    for (int32_t t = node.nodeType();; t = Tn_Verilog::nodeBaseType(t)) {
+        const std::vector<Entry>& v = exact_[t];
+        auto it = std::lower_bound(v.begin(), v.end(), q.number,
+                                   [](const Entry& e, int32_t n) { return e.number < n; });
+        for (; it != v.end() && it->number == q.number; ++it)
+            if (it->row->answer(node, q)) return true;
+        if (any_[t] && any_[t]->answer(node, q)) return true;
+        if (t == Tn_Verilog::Node) return false;
+    }
+}
+
+template <class Q>
+bool Tn_VpiTable<Q>::names(int32_t type, int32_t number) const {
+    for (const Entry& e : exact_[type])
+        if (e.number == number) return true;
+    return false;
+}
+
+template <class Q>
+std::vector<int32_t> Tn_VpiTable<Q>::numbers(int32_t type) const {
+    std::vector<int32_t> out;
+    for (int32_t t = type;; t = Tn_Verilog::nodeBaseType(t)) {
+        for (const Entry& e : exact_[t])
+            if (std::find(out.begin(), out.end(), e.number) == out.end()) out.push_back(e.number);
+        if (t == Tn_Verilog::Node) break;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template class Tn_VpiTable<Tn_VpiNodeHandle_Get>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_GetStr>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_GetValue>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_Handle>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_HandleByName>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_HandleByIndex>;
+template class Tn_VpiTable<Tn_VpiNodeHandle_Iterate>;
