@@ -36,15 +36,16 @@ int Tn_VpiNodeQuery::delaySelection() const {
 }
 
 template <class Q>
-Tn_VpiTable<Q>::Tn_VpiTable(const Tn_VpiRow<Q>* rows, size_t count)
+Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
     : exact_(Tn_Verilog::NodeTypeCount), any_(Tn_Verilog::NodeTypeCount, nullptr) {
-    for (size_t i = 0; i < count; ++i) {
-        const Tn_VpiRow<Q>& r = rows[i];
-        if (r.number == Tn_VpiNodeQuery::kAnyNumber)
-            any_[r.type] = &r;
-        else
-            exact_[r.type].push_back(Entry{r.number, &r});
-    }
+    for (const Part& part : parts)
+        for (size_t i = 0; i < part.count; ++i) {
+            const Tn_VpiRow<Q>& r = part.rows[i];
+            if (r.number == Tn_VpiNodeQuery::kAnyNumber)
+                any_[r.type] = &r;
+            else
+                exact_[r.type].push_back(Entry{r.number, &r});
+        }
     // Stable: of two rows for one class and number, the first written answers first.
     for (auto& v : exact_)
         std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });

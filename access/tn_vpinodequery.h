@@ -19,6 +19,7 @@
 #define TARN_TN_VPINODEQUERY_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "access/tn_vpierrorrecord.h"
@@ -124,9 +125,15 @@ struct Tn_VpiRow {
 template <class Q>
 class Tn_VpiTable {
 public:
-    template <size_t N>
-    explicit Tn_VpiTable(const Tn_VpiRow<Q> (&rows)[N]) : Tn_VpiTable(rows, N) {}
-    Tn_VpiTable(const Tn_VpiRow<Q>* rows, size_t count);
+    // The rows of one family of node classes.
+    struct Part {
+        const Tn_VpiRow<Q>* rows;
+        size_t count;
+        template <size_t N>
+        Part(const Tn_VpiRow<Q> (&r)[N]) : rows(r), count(N) {}
+    };
+    // Rows may be written in several files (one per family of classes).
+    explicit Tn_VpiTable(std::initializer_list<Part> parts);
 
     // Asks node's class, then its bases; false when none answered.
     bool answer(Tn_VerilogNode& node, Q& q) const;

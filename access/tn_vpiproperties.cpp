@@ -130,11 +130,11 @@ const Tn_VpiRow<Tn_VpiNodeHandle_GetStr> kGetStr[] = {
 }  // namespace
 
 const Tn_VpiTable<Tn_VpiNodeHandle_Get>& tnVpiGetTable() {
-    static const Tn_VpiTable<Tn_VpiNodeHandle_Get> table(kGet);
+    static const Tn_VpiTable<Tn_VpiNodeHandle_Get> table({kGet});
     return table;
 }
 
 const Tn_VpiTable<Tn_VpiNodeHandle_GetStr>& tnVpiGetStrTable() {
-    static const Tn_VpiTable<Tn_VpiNodeHandle_GetStr> table(kGetStr);
+    static const Tn_VpiTable<Tn_VpiNodeHandle_GetStr> table({kGetStr});
     return table;
 }

@@ -1,6 +1,9 @@
 // Relations: which node class answers which one-to-one relation (handle),
 // one-to-many relation (iterate), and named or indexed child, and through
-// which field.
+// which field. This file: scopes, declarations, instances, arrays and
+// generate scopes; tn_vpicoderelations.cpp: processes, statements,
+// expressions, primitives, UDPs and specify items.
+#include "access/tn_vpicoderelations.h"
 #include "access/tn_vpiiterators.h"
 #include "access/tn_vpinodequery.h"
 
@@ -28,10 +31,6 @@ Tn_VpiIteratorPtr variables(const Tn_NodeMapBase& map, const Tn_VpiNodeQuery& q)
 const Tn_VpiRow<H> kHandle[] = {
     TN_VPI_ONE(Declaration, vpiScope, n.Parent.get()),
     TN_VPI_ONE(Node, vpiScope, q.scope),
-    TN_VPI_ONE(ContAssign, vpiLhs, n.Target.get()),
-    TN_VPI_ONE(ContAssign, vpiRhs, n.Source.get()),
-    TN_VPI_ONE(ContAssign, vpiDelay, n.Delay.get()),
-    TN_VPI_ONE(Process, vpiStmt, n.Statement.get()),
     TN_VPI_ROW(H, ModuleInstance, kAny, return tnVpiForward(tnVpiHandleTable(), q, n.Module.get(), n.Module.get());),
 };
 
@@ -64,21 +63,21 @@ const Tn_VpiRow<X> kHandleByIndex[] = {
 }  // namespace
 
 const Tn_VpiTable<H>& tnVpiHandleTable() {
-    static const Tn_VpiTable<H> table(kHandle);
+    static const Tn_VpiTable<H> table({kHandle, tnVpiCodeHandleRows()});
     return table;
 }
 
 const Tn_VpiTable<I>& tnVpiIterateTable() {
-    static const Tn_VpiTable<I> table(kIterate);
+    static const Tn_VpiTable<I> table({kIterate, tnVpiCodeIterateRows()});
     return table;
 }
 
 const Tn_VpiTable<N>& tnVpiHandleByNameTable() {
-    static const Tn_VpiTable<N> table(kHandleByName);
+    static const Tn_VpiTable<N> table({kHandleByName});
     return table;
 }
 
 const Tn_VpiTable<X>& tnVpiHandleByIndexTable() {
-    static const Tn_VpiTable<X> table(kHandleByIndex);
+    static const Tn_VpiTable<X> table({kHandleByIndex});
     return table;
 }

@@ -64,7 +64,7 @@ Port_String stringOf(const Tn_VerilogVector& bits) {
 }  // namespace
 
 const Tn_VpiTable<Tn_VpiNodeHandle_GetValue>& tnVpiGetValueTable() {
-    static const Tn_VpiTable<Tn_VpiNodeHandle_GetValue> table(kGetValue);
+    static const Tn_VpiTable<Tn_VpiNodeHandle_GetValue> table({kGetValue});
     return table;
 }
 
