@@ -22,6 +22,7 @@ Port_String withoutTrailingSeparators(Port_String s) {
 
 const char* const kUsageLines[] = {
     "[-verilog2001 yes|no]",
+    "[-verilog2005 yes|no]",
     "[+pls_client]",
     "{-f <file>}",
     "[-ini <inifile>]",
@@ -177,7 +178,9 @@ private:
             {"y", &Parser::libraryDirectory},
             {"v", &Parser::libraryFile},
             {"verilog2001", &Parser::verilog2001},
+            {"verilog2005", &Parser::verilog2005},
             {"2001", &Parser::mode2001},
+            {"2005", &Parser::mode2005},
             {"95", &Parser::mode1995},
             {"1995", &Parser::mode1995},
             {"timestamp", &Parser::timestamp},
@@ -276,23 +279,43 @@ private:
         r_.macroDefinitions.push_back(definition);
     }
     // yes or no; another word is no value and stays an argument of its own.
-    void verilog2001(const Port_String& opt) {
+    bool yesNo(const Port_String& opt, bool& isYes) {
         static const boost::regex yes("[Yy]([Ee]([Ss])?)?"), no("[Nn][Oo]?");
         const Token* next = ts_.peekValue();
         if (!next) {
             TN_ISSUE_PLACED(OptionValueMissing, at_->place(), opt.c_str());
-            return;
+            return false;
         }
-        const bool isYes = boost::regex_match(next->text.str(), yes);
+        isYes = boost::regex_match(next->text.str(), yes);
         if (!isYes && !boost::regex_match(next->text.str(), no)) {
             TN_ISSUE_PLACED(OptionNotYesNo, at_->place(), opt.c_str(), next->text.c_str());
-            return;
+            return false;
         }
         ts_.next();
-        r_.verilog2001 = isYes ? 1 : 0;
+        return true;
     }
-    void mode2001(const Port_String&) { r_.verilog2001 = 1; }
-    void mode1995(const Port_String&) { r_.verilog2001 = 0; }
+    // The language modes: 1364-1995, 1364-2001 (the default) and 1364-2005,
+    // which extends 2001.
+    void verilog2001(const Port_String& opt) {
+        bool isYes = false;
+        if (yesNo(opt, isYes)) isYes ? mode2001(opt) : mode1995(opt);
+    }
+    void verilog2005(const Port_String& opt) {
+        bool isYes = false;
+        if (yesNo(opt, isYes)) isYes ? mode2005(opt) : mode2001(opt);
+    }
+    void mode2005(const Port_String&) {
+        r_.verilog2001 = 1;
+        r_.verilog2005 = true;
+    }
+    void mode2001(const Port_String&) {
+        r_.verilog2001 = 1;
+        r_.verilog2005 = false;
+    }
+    void mode1995(const Port_String&) {
+        r_.verilog2001 = 0;
+        r_.verilog2005 = false;
+    }
     void timestamp(const Port_String& opt) { decimal(opt, r_.timestamp); }
     void recursive(const Port_String&) { r_.recursive = true; }
     void noRecursive(const Port_String&) { r_.recursive = false; }

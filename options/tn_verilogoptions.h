@@ -28,6 +28,8 @@ public:
 
     const Port_String& programName() const { return r_->programName; }
     int32_t verilog2001() const { return r_->verilog2001; }
+    // The IEEE 1364-2005 additions (-2005); implies verilog2001().
+    bool verilog2005() const { return r_->verilog2005; }
     const Port_String& iniFile() const { return r_->iniFile; }
     const Port_String& rootDirectory() const { return r_->rootDirectory; }
     const Port_String& workLibrary() const { return r_->workLibrary; }
@@ -70,6 +72,7 @@ private:
     struct Record {
         Port_String programName;
         int32_t verilog2001 = 1;
+        bool verilog2005 = false;
         Port_String iniFile;
         Port_String rootDirectory;
         Port_String workLibrary = "work";

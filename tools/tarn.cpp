@@ -37,7 +37,7 @@ const Command kCommands[] = {
      "an outline; -deps: the files and missing modules of the hierarchy)", tarnData, nullptr,
      "tarn data [-format json|text] [-deps] ARGS...", true},
     {"eval", "evaluate constant expressions as Tarn does", tarnEval, nullptr,
-     "tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...", false},
+     "tarn eval [-95|-2001|-2005] [+define+<name>[=<value>]...] EXPR...", false},
     {"tokens", "preprocess and scan the sources, print every token as JSON (-count: only count)", tarnTokens,
      nullptr, "tarn tokens [-count] [-M <file>] ARGS...", true},
     {"tree", "compile, then print the elaborated hierarchy (-count: instances per module)", tarnTree, nullptr,

@@ -4,6 +4,7 @@
 
 #include "port/port_file.h"
 #include "util/tn_json.h"
+#include "verilog/check/tn_verilogsystf.h"
 
 namespace {
 
@@ -69,12 +70,47 @@ bool TarnDiagnostics::formatNamed(const std::string& name, Format& format) {
     return true;
 }
 
+namespace {
+
+// Whether an error is about a construct Verilog-2005 allows: unnamed
+// generate loop blocks, and the system functions and tasks it adds.
+bool acceptedWith2005(const Port_MsgRecord& m) {
+    if (m.level != PORT_MSG_ERROR || !m.identifier) return false;
+    const std::string id = m.identifier;
+    if (id == "GenerateBlockUnnamed" || id == "ConditionalGenerateUnnamed") return true;
+    if (id != "UnknownSystemFunction" && id != "UnknownSystemTask") return false;
+    const std::string body = m.body ? m.body : "";
+    const size_t open = body.find('\''), close = body.rfind('\'');
+    if (open == std::string::npos || close <= open) return false;
+    const Port_String name(body.substr(open + 1, close - open - 1).c_str());
+    return Tn_VerilogSysTf::firstMode(name, id == "UnknownSystemFunction") == Tn_VerilogSysTf::V2005;
+}
+
+}  // namespace
+
 void TarnDiagnostics::receive(const Port_MsgRecord& m) {
     if (m.level == PORT_MSG_STATUS && isProgress(m) && !verbose_) return;
     switch (format_) {
     case CLASSIC: Port_MsgManData::defaultSink().receive(m); break;
     case JSON: json(m); break;
     case GCC: gcc(m); break;
+    }
+    if (acceptedWith2005(m)) hint(m, "accepted with -2005");
+}
+
+void TarnDiagnostics::hint(const Port_MsgRecord& m, const char* text) {
+    const bool located = *m.location.file != '\0';
+    switch (format_) {
+    case CLASSIC: std::fprintf(out_, "Note: %s\n", text); break;
+    case GCC: std::fprintf(out_, "%s: note: %s\n", located ? place(m.location).c_str() : "tarn", text); break;
+    case JSON: {
+        std::string s = "{\"file\":" + (located ? Tn_Json::quote(m.location.file) : std::string("null"));
+        s += ",\"line\":" + (m.location.line > 0 ? std::to_string(m.location.line) : std::string("null"));
+        s += ",\"column\":" + (m.location.column > 0 ? std::to_string(m.location.column) : std::string("null"));
+        s += ",\"severity\":\"note\",\"identifier\":\"Hint\",\"text\":" + Tn_Json::quote(text) + "}\n";
+        std::fputs(s.c_str(), out_);
+        break;
+    }
     }
 }
 

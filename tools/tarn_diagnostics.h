@@ -34,6 +34,8 @@ private:
     void gcc(const Port_MsgRecord& m);
     void json(const Port_MsgRecord& m);
     void excerpt(const Port_MsgLocation& at);
+    // A note line after message m.
+    void hint(const Port_MsgRecord& m, const char* text);
     // The text of a line of a file ("" with false when it cannot be read).
     bool sourceLine(const std::string& file, int line, std::string& text);
 

@@ -14,10 +14,10 @@
 
 namespace {
 
-const char kUsage[] = "Usage: tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...\n";
+const char kUsage[] = "Usage: tarn eval [-95|-2001|-2005] [+define+<name>[=<value>]...] EXPR...\n";
 
 bool isOption(const Port_String& a) {
-    return a == "-95" || a == "-2001" || std::strncmp(a.c_str(), "+define+", 8) == 0;
+    return a == "-95" || a == "-2001" || a == "-2005" || std::strncmp(a.c_str(), "+define+", 8) == 0;
 }
 
 }  // namespace

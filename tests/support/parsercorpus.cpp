@@ -30,10 +30,10 @@ std::vector<std::string> listSeparated(const std::string& text, const std::strin
 
 std::string parserCorpusDir() { return std::string(TARN_TEST_DATA) + "/parser"; }
 
-std::string sharedCorpusDir() { return std::string(TARN_SHARED_DIR) + "/corpus/designs"; }
+std::string sharedCorpusDir(const std::string& corpus) { return std::string(TARN_SHARED_DIR) + "/corpus/" + corpus; }
 
-bool readSharedDesigns(std::vector<SharedDesign>& designs) {
-    std::ifstream manifest(sharedCorpusDir() + "/MANIFEST.tsv");
+bool readSharedDesigns(std::vector<SharedDesign>& designs, const std::string& corpus) {
+    std::ifstream manifest(sharedCorpusDir(corpus) + "/MANIFEST.tsv");
     if (!manifest) return false;
     std::string line;
     std::getline(manifest, line);  // column names
@@ -42,7 +42,7 @@ bool readSharedDesigns(std::vector<SharedDesign>& designs) {
         if (col.size() < 8) throw std::runtime_error("malformed shared corpus manifest line: " + line);
         SharedDesign d;
         d.name = col[0];
-        const std::string base = sharedCorpusDir() + "/" + col[0] + "/";
+        const std::string base = sharedCorpusDir(corpus) + "/" + col[0] + "/";
         for (const std::string& f : words(col[5])) d.args.push_back(base + f);
         for (const std::string& i : words(col[6])) d.args.push_back("+incdir+" + base + i);
         for (const std::string& m : words(col[7])) d.args.push_back("+define+" + m);

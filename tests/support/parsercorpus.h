@@ -35,10 +35,11 @@ struct SharedDesign {
     std::vector<std::string> args;
     std::vector<std::string> tops;
 };
-// Where the shared corpus is (TARN_SHARED_DIR/corpus/designs).
-std::string sharedCorpusDir();
+// Where a shared corpus is (TARN_SHARED_DIR/corpus/<corpus>): "designs",
+// the open corpus, or "designs-2005", written in Verilog-2005.
+std::string sharedCorpusDir(const std::string& corpus = "designs");
 // Its designs, in manifest order; false when the corpus is not there.
-bool readSharedDesigns(std::vector<SharedDesign>& designs);
+bool readSharedDesigns(std::vector<SharedDesign>& designs, const std::string& corpus = "designs");
 
 // Every row of the manifest, in order.
 std::vector<CorpusCase> readParserCorpus();

@@ -14,6 +14,8 @@ Tn_VerilogNodeFactory& Tn_VerilogElabContext::factory() const { return design_->
 
 bool Tn_VerilogElabContext::verilog2001() const { return !options_ || options_->verilog2001() != 0; }
 
+bool Tn_VerilogElabContext::verilog2005() const { return options_ && options_->verilog2005(); }
+
 void Tn_VerilogElabContext::pushScope(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) {
     scopes_.push_back(ScopePair{newScope, sourceScope});
 }

@@ -42,6 +42,10 @@ public:
     Tn_VerilogNodeFactory& factory() const;
     // Verilog-2001 rules (the default without options).
     bool verilog2001() const;
+    // Verilog-2005 additions (-2005).
+    bool verilog2005() const;
+    // 0 Verilog-1995, 1 Verilog-2001, 2 Verilog-2005 (Tn_VerilogSysTf::Mode).
+    int32_t languageMode() const { return verilog2005() ? 2 : verilog2001() ? 1 : 0; }
 
     void pushScope(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope = nullptr);
     void popScope();

@@ -48,9 +48,9 @@ int32_t Tn_VerilogSystemFunctionCall::resultKind() const {
 
 Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ctx, ValueType) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
-    const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, ctx.verilog2001());
+    const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, Tn_VerilogSysTf::Mode(ctx.languageMode()));
     if (!entry) {
-        if (Tn_VerilogSysTf::task(Name, ctx.verilog2001()))
+        if (Tn_VerilogSysTf::task(Name, Tn_VerilogSysTf::Mode(ctx.languageMode())))
             TN_ISSUE_LOC(SystemFunctionUnsupported, location(), Name.c_str());
         else
             TN_ISSUE_LOC(UnknownSystemFunction, location(), Name.c_str());
@@ -63,11 +63,40 @@ Tn_VerilogTypePtr Tn_VerilogSystemFunctionCall::typeAs(Tn_VerilogElabContext& ct
 
 Tn_VerilogExpression* Tn_VerilogSystemFunctionCall::copyAs(Tn_VerilogElabContext& ctx, Tn_VerilogCopyMode mode) {
     if (mode == TN_COPY_PLAIN) return copyWithOperands(ctx, mode);
+    // Verilog-2005 constant system functions may stand in constant expressions.
+    if (ctx.verilog2005() && Tn_VerilogSysTf::isConstantFunction(Name)) return copyWithOperands(ctx, mode);
     if (mode == TN_COPY_PARAMETER)
         TN_ISSUE_LOC(SystemFunctionInParameter, location(), Name.c_str());
     else
         TN_ISSUE_LOC(SystemFunctionInSpecparam, location(), Name.c_str());
     return nullptr;
+}
+
+bool Tn_VerilogSystemFunctionCall::isConstant() const {
+    return Tn_VerilogSysTf::isConstantFunction(Name) && Tn_VerilogFunctionCall::isConstant();
+}
+
+// $clog2: the bits an address of that many words needs, ceil(log2(n)) of
+// the argument read as unsigned (0 for 0 and 1); x when it has x or z bits.
+Tn_VerilogValuePtr Tn_VerilogSystemFunctionCall::evaluate(const Tn_VerilogEvalContext& ctx) const {
+    if (Name != "$clog2" || Param.size() != 1 || !Param[0]) return Tn_VerilogValue::createNull();
+    const Tn_VerilogValuePtr v = Param[0]->evaluate(ctx.selfDetermined());
+    if (!v || v->isNull()) return Tn_VerilogValue::createNull();
+    Tn_VerilogVector bits = v->isReal() ? Tn_VerilogVector(static_cast<int32_t>(v->toInt())) : v->toVector();
+    if (bits.hasUnknown()) return Tn_VerilogValue::fit(Tn_VerilogValue::createVector(Tn_VerilogVector(true, 32)), ctx);
+    // The highest set bit of n - 1, plus one.
+    int32_t top = -1;
+    bool borrow = true;  // subtracting one: bits up to the lowest 1 flip
+    for (uint32_t i = 0; i < bits.width(); ++i) {
+        unsigned b = bits.bit(i);
+        if (borrow) {
+            borrow = b == 0;
+            b ^= 1u;
+        }
+        if (b == 1) top = static_cast<int32_t>(i);
+    }
+    const int32_t result = borrow ? 0 : top + 1;  // n == 0 borrows through every bit
+    return Tn_VerilogValue::fit(Tn_VerilogValue::createInteger(result), ctx);
 }
 
 uint32_t Tn_VerilogSystemFunctionCall::contextWidth(uint32_t width) const {
@@ -78,7 +107,7 @@ uint32_t Tn_VerilogSystemFunctionCall::contextWidth(uint32_t width) const {
 
 bool Tn_VerilogSystemFunctionCall::isSigned(bool contextSigned) const {
     if (Name == "$signed") return contextSigned;
-    const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, true);
+    const Tn_VerilogType* entry = Tn_VerilogSysTf::function(Name, Tn_VerilogSysTf::V2005);
     return contextSigned && entry && entry->returnType()->isSignedType();
 }
 

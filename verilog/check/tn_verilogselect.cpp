@@ -136,8 +136,20 @@ static_assert(Tn_Msg::sameArguments(Tn_Msg::IllegalPartSelect, Tn_Msg::IllegalBi
 // word-select, its number from 1). False after a message.
 class IndexCheck {
 public:
-    IndexCheck(Tn_VerilogElabContext& ctx, const Tn_VerilogNode& select, const Tn_VerilogOperand& target)
-        : ctx_(ctx), select_(select), target_(target) {}
+    IndexCheck(Tn_VerilogElabContext& ctx, const Tn_VerilogNode& select, const Tn_VerilogOperand& target,
+               ValueType use = Value)
+        : ctx_(ctx), select_(select), target_(target), use_(use) {}
+
+    // A constant bit or part select reaching outside the declared bits. An
+    // error, but for a value read under -2005, whose bits outside read as x
+    // (code selects fields that a parameter leaves out, in branches the
+    // parameter does not choose): then one warning, and true.
+    bool outOfRange(IndexRole role) {
+        if (!ctx_.verilog2005() || use_ != Value || role == WordIndex) return report(role, OutOfRange);
+        if (!warned_) TN_ISSUE_LOC(SelectOutOfRangeReadsX, select_.location(), target_.describe().c_str());
+        warned_ = true;
+        return true;
+    }
 
     // An integral operand; constant when required. Sets index.
     bool check(Tn_VerilogExpression* e, IndexRole role, bool mustBeConstant, bool constantOnly, IndexValue& index,
@@ -166,6 +178,8 @@ private:
     Tn_VerilogElabContext& ctx_;
     const Tn_VerilogNode& select_;
     const Tn_VerilogOperand& target_;
+    ValueType use_;
+    bool warned_ = false;
 };
 
 }  // namespace
@@ -188,14 +202,12 @@ Tn_VerilogTypePtr Tn_VerilogBitSelect::typeAs(Tn_VerilogElabContext& ctx, ValueT
         }
     }
     if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalBitSelect)) return Tn_VerilogType::createError();
-    IndexCheck c(ctx, *this, *Operand);
+    IndexCheck c(ctx, *this, *Operand, use);
     IndexValue index;
     if (!c.check(Index, BitIndex, use == NetLValue, false, index)) return Tn_VerilogType::createError();
     Bounds b(Operand);
-    if (index.state == IndexValue::Defined && b.known && !b.contains(index.value)) {
-        c.report(BitIndex, OutOfRange);
+    if (index.state == IndexValue::Defined && b.known && !b.contains(index.value) && !c.outOfRange(BitIndex))
         return Tn_VerilogType::createError();
-    }
     return Tn_VerilogType::createScalar(false);
 }
 
@@ -222,14 +234,14 @@ Port_String Tn_VerilogBitSelect::describe() const { return "bit-select of " + (O
 Tn_VerilogTypePtr Tn_VerilogPartSelect::typeAs(Tn_VerilogElabContext& ctx, ValueType use) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
     if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalPartSelect)) return Tn_VerilogType::createError();
-    IndexCheck c(ctx, *this, *Operand);
+    IndexCheck c(ctx, *this, *Operand, use);
     IndexValue m, l;
     bool ok = c.check(Msb, PartMsb, true, true, m);
     if (!c.check(Lsb, PartLsb, true, true, l)) ok = false;
     if (!ok) return Tn_VerilogType::createError();
     Bounds b(Operand);
-    if (b.known && m.state == IndexValue::Defined && !b.contains(m.value)) ok = c.report(PartMsb, OutOfRange);
-    if (b.known && l.state == IndexValue::Defined && !b.contains(l.value)) ok = c.report(PartLsb, OutOfRange);
+    if (b.known && m.state == IndexValue::Defined && !b.contains(m.value) && !c.outOfRange(PartMsb)) ok = false;
+    if (b.known && l.state == IndexValue::Defined && !b.contains(l.value) && !c.outOfRange(PartLsb)) ok = false;
     if (ok && b.known && m.state == IndexValue::Defined && l.state == IndexValue::Defined && m.value != l.value &&
         (m.value > l.value) != b.descending()) {
         TN_ISSUE_LOC(PartSelectReversed, location(), Operand->describe().c_str());
@@ -269,7 +281,7 @@ Tn_VerilogTypePtr Tn_VerilogIndexedPartSelect::typeAs(Tn_VerilogElabContext& ctx
     if (!checkAttributes(ctx)) return Tn_VerilogType::createError();
     if (!checkSelected(ctx, Operand, use, *this, Tn_Msg::IllegalIndexedPartSelect))
         return Tn_VerilogType::createError();
-    IndexCheck c(ctx, *this, *Operand);
+    IndexCheck c(ctx, *this, *Operand, use);
     IndexValue base, width;
     bool ok = c.check(Base, IndexedBase, use == NetLValue, false, base);
     if (!c.check(Width, IndexedWidth, true, true, width)) ok = false;
@@ -277,7 +289,7 @@ Tn_VerilogTypePtr Tn_VerilogIndexedPartSelect::typeAs(Tn_VerilogElabContext& ctx
     Bounds b(Operand);
     const bool baseDefined = base.state == IndexValue::Defined;
     if (baseDefined && b.known && !b.contains(base.value)) {
-        ok = c.report(IndexedBase, OutOfRange);
+        ok = c.outOfRange(IndexedBase);
     } else if (width.state == IndexValue::Defined) {
         // The width runs out of range when the selection leaves the declared
         // bits: from a known base, or wider than the operand from any base.
@@ -285,7 +297,7 @@ Tn_VerilogTypePtr Tn_VerilogIndexedPartSelect::typeAs(Tn_VerilogElabContext& ctx
         const int64_t end = NegativeFlag ? base.value - width.value + 1 : base.value + width.value - 1;
         if (width.value <= 0) ok = c.report(IndexedWidth, NotPositive);
         else if (b.known && (baseDefined ? !b.contains(end) : width.value > (span < 0 ? -span : span) + 1))
-            ok = c.report(IndexedWidth, OutOfRange);
+            ok = c.outOfRange(IndexedWidth);
     }
     return ok ? Tn_VerilogType::createScalar(false) : Tn_VerilogType::createError();
 }

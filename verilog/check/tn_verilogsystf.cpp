@@ -72,6 +72,19 @@ const Signature kTasks2001[] = {
     {"$dumpportslimit", "(u in, u in opt)"},
 };
 
+// Functions added by Verilog-2005.
+const Signature kFunctions2005[] = {
+    {"$clog2", "(u in) s"},
+};
+
+// Tasks Verilog-2005 code commonly uses: the severity tasks (accepted as
+// Verilog-2005 simulators accept them), a format and its arguments;
+// $fatal's first argument is the $finish level.
+const Signature kTasks2005[] = {
+    {"$error $warning $info", "(... in opt any)"},
+    {"$fatal", "(u in opt, ... in opt any)"},
+};
+
 typedef std::unordered_map<std::string, Tn_VerilogTypePtr> Table;
 
 void fill(Table& table, const Signature* begin, const Signature* end) {
@@ -87,13 +100,16 @@ void fill(Table& table, const Signature* begin, const Signature* end) {
     }
 }
 
+// Per mode, what it adds to the modes before it.
 struct Tables {
-    Table functions1995, functions2001, tasks1995, tasks2001;
+    Table functions[3], tasks[3];
     Tables() {
-        fill(functions1995, std::begin(kFunctions1995), std::end(kFunctions1995));
-        fill(functions2001, std::begin(kFunctions2001), std::end(kFunctions2001));
-        fill(tasks1995, std::begin(kTasks1995), std::end(kTasks1995));
-        fill(tasks2001, std::begin(kTasks2001), std::end(kTasks2001));
+        fill(functions[0], std::begin(kFunctions1995), std::end(kFunctions1995));
+        fill(functions[1], std::begin(kFunctions2001), std::end(kFunctions2001));
+        fill(functions[2], std::begin(kFunctions2005), std::end(kFunctions2005));
+        fill(tasks[0], std::begin(kTasks1995), std::end(kTasks1995));
+        fill(tasks[1], std::begin(kTasks2001), std::end(kTasks2001));
+        fill(tasks[2], std::begin(kTasks2005), std::end(kTasks2005));
     }
 };
 
@@ -102,12 +118,13 @@ const Tables& tables() {
     return t;
 }
 
-const Tn_VerilogType* find(const Table& first, const Table& second, bool useSecond, const Port_String& name) {
-    auto it = first.find(name.str());
-    if (it != first.end()) return it->second.get();
-    if (!useSecond) return nullptr;
-    it = second.find(name.str());
-    return it != second.end() ? it->second.get() : nullptr;
+// The entry in the tables of the modes up to mode.
+const Tn_VerilogType* find(const Table* tables, int mode, const Port_String& name) {
+    for (int m = 0; m <= mode; ++m) {
+        auto it = tables[m].find(name.str());
+        if (it != tables[m].end()) return it->second.get();
+    }
+    return nullptr;
 }
 
 // Reads the words of a signature text.
@@ -183,12 +200,19 @@ private:
 
 Tn_VerilogTypePtr Tn_VerilogSysTf::signature(const char* text) { return SignatureReader(text).read(); }
 
-const Tn_VerilogType* Tn_VerilogSysTf::function(const Port_String& name, bool verilog2001) {
-    const Tables& t = tables();
-    return find(t.functions1995, t.functions2001, verilog2001, name);
+const Tn_VerilogType* Tn_VerilogSysTf::function(const Port_String& name, Mode mode) {
+    return find(tables().functions, mode, name);
 }
 
-const Tn_VerilogType* Tn_VerilogSysTf::task(const Port_String& name, bool verilog2001) {
-    const Tables& t = tables();
-    return find(t.tasks1995, t.tasks2001, verilog2001, name);
+const Tn_VerilogType* Tn_VerilogSysTf::task(const Port_String& name, Mode mode) {
+    return find(tables().tasks, mode, name);
 }
+
+int32_t Tn_VerilogSysTf::firstMode(const Port_String& name, bool function) {
+    const Table* t = function ? tables().functions : tables().tasks;
+    for (int m = 0; m < 3; ++m)
+        if (t[m].count(name.str())) return m;
+    return -1;
+}
+
+bool Tn_VerilogSysTf::isConstantFunction(const Port_String& name) { return name == "$clog2"; }

@@ -78,10 +78,10 @@ void checkFormats(const Tn_VerilogSystemTaskCall& call) {
 
 Tn_VerilogTypePtr Tn_VerilogSystemTaskCall::check(Tn_VerilogElabContext& ctx) {
     if (!checkAttributes(ctx)) return Tn_VerilogType::createVoid();
-    const Tn_VerilogType* entry = Tn_VerilogSysTf::task(Name, ctx.verilog2001());
+    const Tn_VerilogType* entry = Tn_VerilogSysTf::task(Name, Tn_VerilogSysTf::Mode(ctx.languageMode()));
     if (!entry) {
         // A system function called as a task is known but not supported.
-        if (Tn_VerilogSysTf::function(Name, ctx.verilog2001()))
+        if (Tn_VerilogSysTf::function(Name, Tn_VerilogSysTf::Mode(ctx.languageMode())))
             TN_ISSUE_LOC(SystemTaskUnsupported, location(), Name.c_str());
         else
             TN_ISSUE_LOC(UnknownSystemTask, location(), Name.c_str());

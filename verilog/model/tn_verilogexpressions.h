@@ -328,7 +328,9 @@ public:
     uint32_t contextWidth(uint32_t width) const override;
     bool isReal() const override { return resultKind() == 1; }
     bool isSigned(bool contextSigned) const override;
-    bool isConstant() const override { return false; }
+    // Calls of the constant system functions with constant arguments.
+    bool isConstant() const override;
+    Tn_VerilogValuePtr evaluate(const Tn_VerilogEvalContext& ctx) const override;
     Port_String calleeName() const override { return Name.str(); }
     // 1 real, 2 64-bit integral, 0 32-bit integral.
     int32_t resultKind() const;

@@ -557,8 +557,9 @@ generateNamedBlock
     ;
 
 generateConstruct[Tn_VerilogAttributes* a]
-{ Tn_VerilogGenerateStatement* g = 0; }
-    : ( g=generateFor | g=generateIf | g=generateCase ) { addGenerateStatement(g); }
+{ Tn_VerilogGenerateStatement* g = 0; int32_t n = 0; }
+    : { n = generateConstructBegin(); }
+      ( g=generateFor | g=generateIf | g=generateCase ) { generateConstructEnd(n); addGenerateStatement(g); }
     ;
 
 generateFor returns [Tn_VerilogGenerateStatement* g = 0]

@@ -173,6 +173,11 @@ protected:
     void generateRegionBegin(const Tn_VerilogTok& keyword);
     void generateRegionEnd();
     void addGenerateStatement(Tn_VerilogGenerateStatement* g);
+    // A generate construct of the current scope begins (its number is the
+    // n of its unnamed blocks' genblk<n>); returns the number it replaces,
+    // which generateConstructEnd restores.
+    int32_t generateConstructBegin();
+    void generateConstructEnd(int32_t previous);
     Tn_VerilogGenerateStatement* generateBlockBegin(const Tn_VerilogTok& first, const Tn_VerilogTok& name);
     void generateBlockEnd(Tn_VerilogGenerateStatement* g);
     Tn_VerilogGenerateStatement* generateForBegin(const Tn_VerilogTok& keyword, const Tn_VerilogTok& genvar,

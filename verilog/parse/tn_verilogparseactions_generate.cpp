@@ -1,3 +1,5 @@
+#include <string>
+
 #include "verilog/parse/tn_verilogparseactionsimpl.h"
 
 #include "verilog/lex/tn_verilogtokentypes.h"
@@ -16,6 +18,33 @@ void Tn_VerilogParseActions::generateRegionBegin(const Tn_VerilogTok& keyword) {
 
 void Tn_VerilogParseActions::generateRegionEnd() { d_->scopes.pop_back(); }
 
+int32_t Tn_VerilogParseActions::generateConstructBegin() {
+    Impl& d = *d_;
+    const int32_t previous = d.generateNumber;
+    d.generateNumber = ++d.scope().names->generateConstructs;
+    return previous;
+}
+
+void Tn_VerilogParseActions::generateConstructEnd(int32_t previous) { d_->generateNumber = previous; }
+
+namespace {
+
+// Verilog-2005 names an unnamed generate block genblk<n>, n the number of
+// its construct in the scope; with zeros after "genblk" while that name is
+// declared explicitly.
+Tn_Symbol generateBlockName(Impl& d, const Tn_VerilogTok& name) {
+    if (name) return name.text;
+    if (!d.options.verilog2005() || d.generateNumber <= 0) return Tn_Symbol();
+    std::string zeros;
+    for (;;) {
+        const Tn_Symbol s(Port_String(("genblk" + zeros + std::to_string(d.generateNumber)).c_str()));
+        if (!d.scope().names->map.find(s)) return s;
+        zeros += '0';
+    }
+}
+
+}  // namespace
+
 void Tn_VerilogParseActions::addGenerateStatement(Tn_VerilogGenerateStatement* g) {
     if (g) d_->scope().concurrent->GenerateStatement.push_back(g);
 }
@@ -25,7 +54,7 @@ Tn_VerilogGenerateStatement* Tn_VerilogParseActions::generateBlockBegin(const Tn
     Impl& d = *d_;
     const Tn_Location loc = (first).location;
     Tn_VerilogGenerateBlock* b = d.f().createGenerateBlock(loc);
-    Tn_VerilogGenerate* g = named(d.f().createGenerate(loc), name ? name.text : Tn_Symbol(), d.scope().region);
+    Tn_VerilogGenerate* g = named(d.f().createGenerate(loc), generateBlockName(d, name), d.scope().region);
     b->Generate = g;
     pushScope(d, Impl::GENERATE, g, g, true);
     return b;
@@ -53,14 +82,16 @@ void Tn_VerilogParseActions::generateLoopBodyBegin(Tn_VerilogGenerateStatement* 
     Impl& d = *d_;
     const Tn_Location loc = (first).location;
     const int type = first.type;
-    if (type == T::K_IF || type == T::K_CASE)
-        TN_ISSUE_LOC(ConditionalGenerateUnnamed, loc);
-    else if (type != T::K_BEGIN || !name)
-        TN_ISSUE_LOC(GenerateBlockUnnamed, loc);
-    const Tn_Symbol label = name ? name.text : Tn_Symbol();
+    const Tn_Symbol label = generateBlockName(d, type == T::K_BEGIN ? name : Tn_VerilogTok());
+    if (label.IsEmpty()) {
+        if (type == T::K_IF || type == T::K_CASE)
+            TN_ISSUE_LOC(ConditionalGenerateUnnamed, loc);
+        else
+            TN_ISSUE_LOC(GenerateBlockUnnamed, loc);
+    }
     // The loop's block is the template of the elements of its array.
     Tn_VerilogGenerateArray* a = named(d.f().createGenerateArray(loc), label, d.scope().region);
-    if (name) declareName(d, a, label, (name).location);
+    if (!label.IsEmpty()) declareName(d, a, label, (name ? name : first).location);
     static_cast<Tn_VerilogGenerateFor*>(g)->GenerateArray = a;
     Tn_VerilogGenerate* body = named(d.f().createGenerate(loc), label, a);
     a->Generate.insert(0, body);

@@ -60,6 +60,7 @@ void startUnit(Impl& d, const Tn_Symbol& name, int32_t kind) {
     d.unit->setRoot(d.f().createRoot());
     d.scopes.clear();
     d.namesArena.clear();
+    d.generateNumber = 0;
     d.portReferences.clear();
     d.portIndex.clear();
     d.implicitNets.clear();

@@ -118,6 +118,8 @@ struct Tn_VerilogParseActions::Impl {
         EntryMap map;
         Names* parent = nullptr;
         Tn_VerilogRegion* region = nullptr;
+        // Generate constructs begun in the scope so far (the n of genblk<n>).
+        int32_t generateConstructs = 0;
         const Entry* find(const Tn_Symbol& name) {
             for (Names* n = this; n; n = n->parent)
                 if (const Entry* e = n->map.find(name)) return e;
@@ -212,6 +214,9 @@ struct Tn_VerilogParseActions::Impl {
     Tn_VerilogUdpDefn* udp = nullptr;
     std::vector<Scope> scopes;
     std::vector<std::unique_ptr<Names>> namesArena;
+    // The number of the generate construct being read in its scope; its
+    // unnamed blocks are genblk<number> under -2005.
+    int32_t generateNumber = 0;
     std::vector<PortReference> portReferences;
     std::unordered_map<Tn_Symbol, size_t> portIndex;
     std::vector<ImplicitNet> implicitNets;

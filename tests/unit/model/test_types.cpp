@@ -156,24 +156,24 @@ TEST(SystemFunctionTables, EveryNameIsInTheTablesOfItsLanguage) {
     const char* tasks2001[] = {"$fflush", "$swrite", "$swriteb", "$swriteh", "$swriteo", "$sformat", "$dumpports",
                                "$dumpportsoff", "$dumpportson", "$dumpportsall", "$dumpportslimit", "$dumpportsflush"};
     for (const char* n : functions1995) {
-        EXPECT_TRUE(Tn_VerilogSysTf::function(n, false) && Tn_VerilogSysTf::function(n, false)->isFunction()) << n;
-        EXPECT_FALSE(Tn_VerilogSysTf::task(n, true)) << n;
+        EXPECT_TRUE(Tn_VerilogSysTf::function(n, Tn_VerilogSysTf::V1995) && Tn_VerilogSysTf::function(n, Tn_VerilogSysTf::V1995)->isFunction()) << n;
+        EXPECT_FALSE(Tn_VerilogSysTf::task(n, Tn_VerilogSysTf::V2001)) << n;
     }
     for (const char* n : functions2001) {
-        EXPECT_FALSE(Tn_VerilogSysTf::function(n, false)) << n;
-        EXPECT_TRUE(Tn_VerilogSysTf::function(n, true)) << n;
+        EXPECT_FALSE(Tn_VerilogSysTf::function(n, Tn_VerilogSysTf::V1995)) << n;
+        EXPECT_TRUE(Tn_VerilogSysTf::function(n, Tn_VerilogSysTf::V2001)) << n;
     }
-    for (const char* n : tasks1995) EXPECT_TRUE(Tn_VerilogSysTf::task(n, false) && Tn_VerilogSysTf::task(n, false)->isTask()) << n;
+    for (const char* n : tasks1995) EXPECT_TRUE(Tn_VerilogSysTf::task(n, Tn_VerilogSysTf::V1995) && Tn_VerilogSysTf::task(n, Tn_VerilogSysTf::V1995)->isTask()) << n;
     for (const char* n : tasks2001) {
-        EXPECT_FALSE(Tn_VerilogSysTf::task(n, false)) << n;
-        EXPECT_TRUE(Tn_VerilogSysTf::task(n, true)) << n;
+        EXPECT_FALSE(Tn_VerilogSysTf::task(n, Tn_VerilogSysTf::V1995)) << n;
+        EXPECT_TRUE(Tn_VerilogSysTf::task(n, Tn_VerilogSysTf::V2001)) << n;
     }
-    EXPECT_FALSE(Tn_VerilogSysTf::function("$display", true));
-    EXPECT_FALSE(Tn_VerilogSysTf::function("$foo", true));
+    EXPECT_FALSE(Tn_VerilogSysTf::function("$display", Tn_VerilogSysTf::V2001));
+    EXPECT_FALSE(Tn_VerilogSysTf::function("$foo", Tn_VerilogSysTf::V2001));
     // A few signatures as IEEE 1364 gives them.
-    EXPECT_EQ(Tn_VerilogSysTf::function("$random", true)->text(), "function (inout signed scalar opt) signed scalar");
-    EXPECT_EQ(Tn_VerilogSysTf::function("$fscanf", true)->text(),
+    EXPECT_EQ(Tn_VerilogSysTf::function("$random", Tn_VerilogSysTf::V2001)->text(), "function (inout signed scalar opt) signed scalar");
+    EXPECT_EQ(Tn_VerilogSysTf::function("$fscanf", Tn_VerilogSysTf::V2001)->text(),
               "function (input unsigned scalar, input unsigned scalar, output ...) unsigned scalar");
-    EXPECT_EQ(Tn_VerilogSysTf::task("$timeformat", true)->parameterTypes().size(), 4u);
-    EXPECT_EQ(Tn_VerilogSysTf::task("$sdf_annotate", true)->parameterTypes().size(), 7u);
+    EXPECT_EQ(Tn_VerilogSysTf::task("$timeformat", Tn_VerilogSysTf::V2001)->parameterTypes().size(), 4u);
+    EXPECT_EQ(Tn_VerilogSysTf::task("$sdf_annotate", Tn_VerilogSysTf::V2001)->parameterTypes().size(), 7u);
 }
