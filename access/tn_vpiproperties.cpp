@@ -124,6 +124,12 @@ bool constType(Get& q, const Tn_VerilogValuePtr& v) {
     return true;
 }
 
+// An expression's self-determined value, computed without messages (a
+// query must not report what elaboration already did).
+Tn_VerilogValuePtr quietValue(const Tn_VerilogExpression& e) {
+    return e.evaluate(Tn_VerilogEvalContext(false, true, true, 0));
+}
+
 // Function type from the result's declaration: integer, real, time, or a
 // (signed) sized result.
 int32_t funcType(const Tn_VerilogFunction& f) {
@@ -364,6 +370,11 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(Attribute, vpiType, vpiAttribute),
     TN_VPI_INT(Range, vpiType, vpiRange),
     TN_VPI_INT(TableEntry, vpiType, vpiTableEntry),
+    TN_VPI_INT(BitSelect, vpiType, vpiBitSelect),
+    TN_VPI_INT(WordSelect, vpiType, vpiVarSelect),
+    // A name in an expression stands for what it names (IEEE 1364: a
+    // reference to a net is the net); unresolved, it has no type.
+    TN_VPI_ROW(Get, Name, vpiType, return tnVpiForward(tnVpiGetTable(), q, n.declaration());),
     TN_VPI_ROW(Get, ArrayVar, vpiType,
                Tn_VerilogTypeDef* t = n.TypeDef.get();
                q.result = !t ? -1 : t->isA(V::Net) ? vpiNetArray
@@ -508,7 +519,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(EventExpression, tnVpiIsVariable, 0),
     TN_VPI_INT(Expression, vpiSize, static_cast<int32_t>(n.contextWidth(0))),
     TN_VPI_INT(Expression, vpiSigned, n.isSigned(true) ? 1 : 0),
-    TN_VPI_ROW(Get, Expression, vpiConstType, return n.isConstant() && constType(q, n.value());),
+    TN_VPI_ROW(Get, Expression, vpiConstType, return n.isConstant() && constType(q, quietValue(n));),
     TN_VPI_INT(Expression, tnVpiValueType, expressionValueType(n)),
     TN_VPI_INT(Expression, tnVpiIsNet, n.isNetLValue() ? 1 : 0),
     TN_VPI_INT(Expression, tnVpiArrayDimensions, arrayDimensions(n.object())),
@@ -606,7 +617,7 @@ const Tn_VpiRow<Get> kGet[] = {
     // Attributes: typed by their value (one without a value is 1).
     TN_VPI_INT(Attribute, vpiSize, n.Expr ? static_cast<int32_t>(n.Expr->contextWidth(0)) : 32),
     TN_VPI_ROW(Get, Attribute, vpiConstType, if (!n.Expr) return (q.result = vpiDecConst, true);
-               return constType(q, n.Expr->value());),
+               return constType(q, quietValue(*n.Expr));),
     TN_VPI_INT(Attribute, vpiDefAttribute, n.OnDefinitionFlag ? 1 : 0),
     TN_VPI_INT(Attribute, tnVpiValueType, n.Expr ? expressionValueType(*n.Expr) : tnVpiIntegerValue),
     TN_VPI_ROW(Get, Attribute, tnVpiLeftBound, int32_t m = 31, l = 0;
@@ -622,6 +633,9 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_ROW(Get, ModuleInstance, vpiStrength1, return strength(q, n.DriveStrength, true);),
     TN_VPI_ROW(Get, ModuleInstance, Tn_VpiNodeQuery::kAnyNumber,
                return tnVpiForward(tnVpiGetTable(), q, n.Module.get(), n.Module.get());),
+    // A named block in a statement list is its block.
+    TN_VPI_ROW(Get, NamedBlockStatement, Tn_VpiNodeQuery::kAnyNumber,
+               return tnVpiForward(tnVpiGetTable(), q, n.Block.get());),
     TN_VPI_ROW(Get, MinTypMaxOp, Tn_VpiNodeQuery::kAnyNumber,
                Tn_VerilogExpression* chosen = q.delaySelection() == 0   ? n.MinOperand.get()
                                               : q.delaySelection() == 2 ? n.MaxOperand.get()
@@ -689,6 +703,8 @@ const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_STR(PortConnection, vpiName, n.Name.str()),
     TN_VPI_STR(ParamAssignment, vpiName, n.Name.str()),
     TN_VPI_STR(Attribute, vpiName, n.Name.str()),
+    TN_VPI_ROW(GetStr, NamedBlockStatement, Tn_VpiNodeQuery::kAnyNumber,
+               return tnVpiForward(tnVpiGetStrTable(), q, n.Block.get());),
     TN_VPI_ROW(GetStr, ModuleInstance, Tn_VpiNodeQuery::kAnyNumber,
                return tnVpiForward(tnVpiGetStrTable(), q, n.Module.get(), n.Module.get());),
 };

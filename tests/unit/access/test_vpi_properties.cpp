@@ -3,9 +3,12 @@
 // both range directions, forwarding, the error record and the string ring.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "access/tn_vpinodehandle.h"
+#include "access/tn_vpinodequery.h"
+#include "tests/support/capturesink.h"
 #include "tests/support/vpi.h"
 #include "tests/support/vpinodes.h"
 #include "verilog/model/tn_verilognodes.h"
@@ -131,6 +134,11 @@ TEST_F(VpiProperties, ObjectTypesOfExpressions) {
     EXPECT_EQ(typeOf(V::IntegerConst, 34), vpiConstant);
     EXPECT_EQ(typeOf(V::VectorConst, 24), vpiConstant);
     EXPECT_EQ(typeOf(V::UserFunctionCall, 35), vpiFuncCall);
+    EXPECT_EQ(typeOf(V::BitSelect, 27), vpiBitSelect);
+    // A name is what it names; a named block statement is its block.
+    EXPECT_EQ(typeOf(V::SimpleName, 34), vpiIntegerVar);
+    EXPECT_EQ(typeOf(V::NamedBlockStatement, 30), vpiNamedBegin);
+    EXPECT_EQ(d.str(vpiFullName, of(V::NamedBlockStatement, 30)), "top.nb");
 }
 
 TEST_F(VpiProperties, EnumeratedAnswers) {
@@ -434,6 +442,40 @@ TEST_F(VpiProperties, Forwarding) {
         e.vpi().get_value(vpiHandleOf(e.vpi(), V::MinTypMaxOp, 13), &v);
         EXPECT_EQ(v.value.integer, std::string(sel) == "+mindelays" ? 1 : 3) << sel;
     }
+}
+
+// Every node of the design answers every property its class's rows name,
+// without an internal fault; every class but the parts of other objects has
+// an object type.
+TEST_F(VpiProperties, EveryNodeAnswersWhatItsRowsName) {
+    size_t asked = 0;
+    std::set<std::string> typeless;
+    CaptureSink sink;
+    for (Tn_VerilogNode* n : vpiTreeNodes(vpi())) {
+        Tn_VpiHandlePtr h = vpiHandleOn(vpi(), n);
+        if (d.get(vpiType, h) < 0) typeless.insert(n->typeName());
+        for (int32_t p : tnVpiGetTable().numbers(n->nodeType())) {
+            d.get(p, h);
+            ++asked;
+            EXPECT_NE(vpi().chk_error(nullptr), vpiInternal) << n->typeName() << " property " << p;
+        }
+        for (int32_t p : tnVpiGetStrTable().numbers(n->nodeType())) {
+            d.str(p, h);
+            ++asked;
+            EXPECT_NE(vpi().chk_error(nullptr), vpiInternal) << n->typeName() << " string property " << p;
+        }
+        s_vpi_value v;
+        v.format = vpiObjTypeVal;
+        vpi().get_value(h, &v);
+        EXPECT_NE(vpi().chk_error(nullptr), vpiInternal) << n->typeName() << " value";
+    }
+    EXPECT_GT(asked, 1000u);
+    // The root is not presented; a drive strength is a part of its owner;
+    // the genvar named in a generate loop's header is resolved in each
+    // element, not in the loop itself.
+    EXPECT_EQ(typeless, (std::set<std::string>{"Tn_VerilogDriveStrength", "Tn_VerilogRoot", "Tn_VerilogSimpleName"}));
+    // Asking never issues a message (a call's value is computed quietly).
+    for (const CaptureSink::Message& m : sink.messages) ADD_FAILURE() << m.text;
 }
 
 // Each returned string stays valid through 16 further string results.
