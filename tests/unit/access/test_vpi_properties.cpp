@@ -3,12 +3,15 @@
 // both range directions, forwarding, the error record and the string ring.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <set>
 #include <string>
 
 #include "access/tn_vpinodehandle.h"
 #include "access/tn_vpinodequery.h"
 #include "tests/support/capturesink.h"
+#include "tests/support/parsercorpus.h"
 #include "tests/support/vpi.h"
 #include "tests/support/vpinodes.h"
 #include "verilog/model/tn_verilognodes.h"
@@ -476,6 +479,56 @@ TEST_F(VpiProperties, EveryNodeAnswersWhatItsRowsName) {
     EXPECT_EQ(typeless, (std::set<std::string>{"Tn_VerilogDriveStrength", "Tn_VerilogRoot", "Tn_VerilogSimpleName"}));
     // Asking never issues a message (a call's value is computed quietly).
     for (const CaptureSink::Message& m : sink.messages) ADD_FAILURE() << m.text;
+}
+
+// Every open design of the corpus: each node (up to 2000 of a class) answers
+// every property its class's rows name, quietly and without an internal fault.
+TEST(VpiPropertiesCorpus, EveryNodeOfEveryDesignAnswersQuietly) {
+    std::vector<SharedDesign> designs;
+    if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
+    size_t nodes = 0, asked = 0;
+    double seconds = 0;
+    for (const SharedDesign& sd : designs) {
+        Tn_Vci::ArgList args{Port_String("tarn")};
+        for (const std::string& a : sd.args) args.push_back(Port_String(a.c_str()));
+        for (const std::string& t : sd.tops) {
+            args.push_back(Port_String("-top"));
+            args.push_back(Port_String(t.c_str()));
+        }
+        CaptureSink compiling;
+        Tn_VpiPtr root = Tn_Vci::create_compiler()->compile(args);
+        ASSERT_TRUE(root) << sd.name;
+        EXPECT_EQ(root->error_count(), 0) << sd.name;
+        CaptureSink asking;
+        const auto start = std::chrono::steady_clock::now();
+        // Up to 2000 nodes of each class a design: every class is asked,
+        // and the test stays short under the sanitizers.
+        std::map<int32_t, size_t> perClass;
+        for (Tn_VerilogNode* n : vpiTreeNodes(*root)) {
+            if (perClass[n->nodeType()]++ >= 2000) continue;
+            ++nodes;
+            Tn_VpiHandlePtr h = vpiHandleOn(*root, n);
+            for (int32_t p : tnVpiGetTable().numbers(n->nodeType())) {
+                root->get_int(p, h);
+                ++asked;
+                ASSERT_NE(root->chk_error(nullptr), vpiInternal) << sd.name << " " << n->typeName() << " " << p;
+            }
+            for (int32_t p : tnVpiGetStrTable().numbers(n->nodeType())) {
+                root->get_str(p, h);
+                ++asked;
+                ASSERT_NE(root->chk_error(nullptr), vpiInternal) << sd.name << " " << n->typeName() << " " << p;
+            }
+            s_vpi_value v;
+            v.format = vpiObjTypeVal;
+            root->get_value(h, &v);
+            ASSERT_NE(root->chk_error(nullptr), vpiInternal) << sd.name << " " << n->typeName();
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const CaptureSink::Message& m : asking.messages) ADD_FAILURE() << sd.name << ": " << m.text;
+    }
+    RecordProperty("nodes", static_cast<int>(nodes));
+    RecordProperty("questions", static_cast<int>(asked));
+    std::printf("%zu nodes, %zu questions in %.3f s\n", nodes, asked, seconds);
 }
 
 // Each returned string stays valid through 16 further string results.

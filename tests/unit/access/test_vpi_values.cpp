@@ -63,6 +63,9 @@ TEST_F(VpiValues, StringFormats) {
     EXPECT_EQ(text("top.XZ", vpiBinStrVal), "1x0zzx01");
     EXPECT_EQ(text("top.XZ", vpiHexStrVal), "XX");  // a digit of x and z bits is X
     EXPECT_EQ(text("top.XZ", vpiDecStrVal), "X");
+    EXPECT_EQ(text("top.XZ", vpiOctStrVal), "XZX");  // 1x|0zz|x01: a digit with z and known bits is Z
+    EXPECT_EQ(text("top.Z", vpiBinStrVal), "z");
+    EXPECT_EQ(text("top.Z", vpiHexStrVal), "z");
     EXPECT_EQ(text("top.N", vpiDecStrVal), "-5");
     EXPECT_EQ(text("top.S", vpiStringVal), "Hi");
     EXPECT_EQ(d.error(), "");
