@@ -92,7 +92,11 @@ int32_t edgeOf(int32_t edge, uint32_t descriptors) {
 }
 
 bool edge(Get& q, int32_t edge, uint32_t descriptors) {
-    if (edge < V::NoEdge || edge > V::Edge) return mapped(q, -1, kEventOp, kUnknownType);
+    if (edge < V::NoEdge || edge > V::Edge) {
+        q.fail(kUnknownType, Tn_VpiErrorRecord::LEVEL_INTERNAL);
+        q.result = -1;
+        return true;
+    }
     q.result = edgeOf(edge, descriptors);
     return true;
 }
