@@ -57,7 +57,12 @@ void Tn_VpiNodeHandle::get_value(p_vpi_value value, const Options& o, Error& e) 
         q.fail(Tn_VpiNodeHandle_GetValue::kNoAnswer);
         return;
     }
-    tnVpiWriteValue(q.result, value, e, "get_value");
+    if (!tnVpiWriteValue(q.result, value, e, "get_value")) {
+        // At the object asked about.
+        const Port_String message = e.message();
+        q.node = node();
+        q.fail(message.c_str());
+    }
 }
 
 void Tn_VpiNodeHandle::get_sd_value(p_vpi_value, const Options& o, Error& e) {
@@ -137,7 +142,8 @@ void Tn_VpiFileHandle::get_sd_value(p_vpi_value, const Options&, Error& e) {
     e.set("Tn_Vpi::get_sd_value: Not Implemented for this object");
 }
 
-bool Tn_VpiFileHandle::put_data(Tn_Vpi::s_data*, Tn_VpiUserDataMap&, const Options&, Error& e) {
+bool Tn_VpiFileHandle::put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap&, const Options&, Error& e) {
+    delete data;  // handed over, as to any handle that cannot keep it
     e.set("Tn_Vpi::put_data: Not Implemented for this object");
     return false;
 }

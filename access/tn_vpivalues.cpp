@@ -9,18 +9,48 @@
 
 namespace {
 
-const Tn_VpiRow<Tn_VpiNodeHandle_GetValue> kGetValue[] = {
+typedef Tn_VpiNodeHandle_GetValue GetValue;
+
+// An expression's self-determined value, computed without messages (a
+// query must not report what elaboration already did).
+Tn_VerilogValuePtr quietValue(const Tn_VerilogExpression& e) {
+    return e.evaluate(Tn_VerilogEvalContext(false, true, true, 0));
+}
+
+// The value of an index expression (of an element of an instance array or
+// of a generate loop), or null without one.
+Tn_VerilogValuePtr indexValue(const Tn_VerilogExpression* index) {
+    return index ? quietValue(*index) : Tn_VerilogValuePtr();
+}
+
+const Tn_VpiRow<GetValue> kGetValue[] = {
     TN_VPI_VALUE(GenVar, n.value()),
     TN_VPI_VALUE(Parameter, n.value()),
     TN_VPI_VALUE(SpecParam, n.value()),
-    TN_VPI_VALUE(Expression, n.value()),
-    TN_VPI_ROW(Tn_VpiNodeHandle_GetValue, MinTypMaxOp, Tn_VpiNodeQuery::kAnyNumber,
+    TN_VPI_VALUE(Expression, quietValue(n)),
+    TN_VPI_VALUE(IntegerConst, n.constantValue()),
+    TN_VPI_VALUE(VectorConst, n.constantValue()),
+    TN_VPI_VALUE(RealConst, n.constantValue()),
+    TN_VPI_ROW(GetValue, MinTypMaxOp, Tn_VpiNodeQuery::kAnyNumber,
                Tn_VerilogExpression* chosen = q.delaySelection() == 0   ? n.MinOperand.get()
                                               : q.delaySelection() == 2 ? n.MaxOperand.get()
                                                                         : n.TypOperand.get();
                return tnVpiForward(tnVpiGetValueTable(), q, chosen);),
-    TN_VPI_ROW(Tn_VpiNodeHandle_GetValue, Attribute, Tn_VpiNodeQuery::kAnyNumber,
+    // An attribute written without a value is 1.
+    TN_VPI_ROW(GetValue, Attribute, Tn_VpiNodeQuery::kAnyNumber,
+               if (!n.Expr) return (q.result = Tn_VerilogValue::createInteger(1), true);
                return tnVpiForward(tnVpiGetValueTable(), q, n.Expr.get());),
+    // A module instance's value is its index in its instance array, a
+    // generate scope's the value of its loop's genvar for it; neither has
+    // one outside an array or loop.
+    TN_VPI_VALUE(ModuleInstance, indexValue(n.Module ? n.Module->Index.get() : nullptr)),
+    TN_VPI_VALUE(Module, indexValue(n.Index)),
+    TN_VPI_VALUE(GenerateBlock, indexValue(n.Generate ? n.Generate->Index.get() : nullptr)),
+    TN_VPI_VALUE(Generate, indexValue(n.Index)),
+    // A table row is the text of its symbols.
+    TN_VPI_VALUE(TableEntry, n.TableRow.IsEmpty() ? Tn_VerilogValue::createNull()
+                                                 : Tn_VerilogValue::createVector(Tn_VerilogVector(
+                                                       Tn_Verilog::String, false, 0, n.TableRow.str()))),
 };
 
 // Storage the string, vector and time results point into; shared by the
@@ -69,6 +99,13 @@ const Tn_VpiTable<Tn_VpiNodeHandle_GetValue>& tnVpiGetValueTable() {
 }
 
 bool tnVpiWriteValue(const Tn_VerilogValuePtr& v, p_vpi_value record, Tn_VpiErrorRecord& error, const char* op) {
+    char message[80];
+    if (!record) return false;
+    if (!v || v->isNull()) {
+        std::snprintf(message, sizeof message, "Tn_Vpi::%s: Could not evaluate", op);
+        error.set(Port_String(message));
+        return false;
+    }
     int32_t format = record->format;
     if (format == vpiObjTypeVal) {
         format = v->isReal() ? vpiRealVal : !v->isVector() ? vpiIntVal : v->isString() ? vpiStringVal : vpiVectorVal;
@@ -80,7 +117,7 @@ bool tnVpiWriteValue(const Tn_VerilogValuePtr& v, p_vpi_value record, Tn_VpiErro
     case vpiDecStrVal: record->value.str = keepText(v->toDecimalText()); return true;
     case vpiHexStrVal: record->value.str = keepText(v->toHexText()); return true;
     case vpiScalarVal: {
-        const unsigned b = v->isReal() ? (v->toReal() != 0 ? 1u : 0u) : bitsOf(v).bit(0);
+        const unsigned b = bitsOf(v).bit(0);
         record->value.scalar = b <= 3 ? static_cast<int32_t>(b) : vpiX;
         return true;
     }
@@ -109,7 +146,6 @@ bool tnVpiWriteValue(const Tn_VerilogValuePtr& v, p_vpi_value record, Tn_VpiErro
         return true;
     }
     default: {
-        char message[80];
         std::snprintf(message, sizeof message, "Tn_Vpi::%s: Unsupported format", op);
         error.set(Port_String(message));
         return false;
