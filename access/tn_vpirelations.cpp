@@ -210,9 +210,14 @@ bool splitElementName(const std::string& name, std::string& array, int32_t& inde
     return true;
 }
 
+// A port's name stands for its net or variable (the I/O declaration is
+// reached through vpiIODecl), as a name in an expression does.
 Tn_VerilogDeclaration* directChild(const Tn_VerilogScope& s, const Tn_Symbol& name) {
-    if (Tn_VerilogDeclaration* d = s.findDeclaration(name)) return d;
-    return s.findScope(name);
+    Tn_VerilogDeclaration* d = s.findDeclaration(name);
+    if (!d) return s.findScope(name);
+    if (d->isA(Tn_Verilog::IODeclaration))
+        if (Tn_VerilogVariable* v = static_cast<Tn_VerilogIODeclaration*>(d)->redeclaration()) return v;
+    return d;
 }
 
 // ------------------------------------------------------------------- rows

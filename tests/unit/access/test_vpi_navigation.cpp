@@ -338,8 +338,13 @@ TEST(VpiNavigation, InternalScopesInstancesAndPorts) {
     Tn_VpiHandlePtr i = d.vpi().handle_by_name("i", one);
     ASSERT_TRUE(i);
     EXPECT_EQ(d.str(vpiFullName, i), "top.one.i");
-    EXPECT_EQ(d.get(vpiType, i), vpiIODecl);
-    EXPECT_EQ(d.get(vpiType, d.vpi().handle(vpiExpr, i)), vpiNet);
+    // A port's name stands for its net; the I/O declaration is its vpiIODecl.
+    EXPECT_EQ(d.get(vpiType, i), vpiNet);
+    std::vector<Tn_VpiHandlePtr> io = d.all(vpiIODecl, one);
+    ASSERT_EQ(io.size(), 2u);
+    EXPECT_EQ(d.get(vpiType, io[0]), vpiIODecl);
+    EXPECT_EQ(d.str(vpiFullName, d.vpi().handle(vpiExpr, io[0])), "top.one.i");
+    EXPECT_EQ(d.get(vpiType, d.vpi().handle(vpiExpr, io[0])), vpiNet);
     EXPECT_EQ(d.str(vpiFullName, d.vpi().handle(vpiScope, one)), "top");
     EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.one.W"))), 4);
     EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.u[1].W"))), 1);
@@ -447,4 +452,48 @@ TEST(VpiNavigation, SourceFilesAndIncludes) {
     while (vpi->scan(files)) {
     }
     EXPECT_FALSE(vpi->scan(files));
+}
+
+TEST(VpiNavigation, ModuleItemsSpecifyAndDeclarationExpressions) {
+    VpiDesign d(
+        "module leaf(input a, output b); parameter P = 1; assign b = a; endmodule\n"
+        "module top(input clk, output q);\n"
+        "  wire #3 dn;\n"
+        "  reg r = 1'b1;\n"
+        "  assign #1 dn = clk;\n"
+        "  always @(posedge clk) r <= dn;\n"
+        "  initial r = 0;\n"
+        "  defparam u.P = 2;\n"
+        "  leaf u(.a(clk), .b(q));\n"
+        "  generate if (1) begin : g wire gw; end endgenerate\n"
+        "  specify\n"
+        "    specparam tRise = 2;\n"
+        "    (clk => q) = 1;\n"
+        "    $setup(clk, posedge clk, 1);\n"
+        "  endspecify\n"
+        "endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Tn_VpiHandlePtr top = d.at("top");
+    EXPECT_EQ(d.all(vpiContAssign, top).size(), 1u);
+    // The initialisation of r is an initial process of its own.
+    EXPECT_EQ(d.all(vpiProcess, top).size(), 3u);
+    EXPECT_EQ(d.all(vpiDefParam, top).size(), 1u);
+    EXPECT_EQ(d.names(vpiSpecParam, top), (Names{"tRise"}));
+    EXPECT_EQ(d.all(vpiModPath, top).size(), 1u);
+    EXPECT_EQ(d.all(vpiTchk, top).size(), 1u);
+    EXPECT_EQ(d.all(tnVpiGenerateItem, top).size(), 1u);
+    EXPECT_EQ(d.names(vpiPort, top), (Names{"clk", "q"}));
+    EXPECT_EQ(d.names(vpiIODecl, top), (Names{"clk", "q"}));
+    EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.tRise"))), 2);
+    EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.u.P"))), 2);
+    EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.r"))), 1);
+    EXPECT_TRUE(d.vpi().handle(vpiDelay, d.at("top.dn")));
+    EXPECT_FALSE(d.vpi().handle(vpiDelay, d.at("top.clk")));
+    EXPECT_EQ(d.error(), "");
+    // A generate scope within a module, and what it declares.
+    std::vector<Tn_VpiHandlePtr> scopes = d.all(tnVpiGenerateScope, top);
+    ASSERT_EQ(scopes.size(), 1u);
+    EXPECT_EQ(d.names(vpiNet, scopes[0]), (Names{"gw"}));
+    EXPECT_FALSE(d.vpi().handle(vpiIndex, scopes[0]));
+    EXPECT_EQ(d.error(), "");
 }
