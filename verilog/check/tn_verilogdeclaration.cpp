@@ -25,16 +25,21 @@ bool isUnnamedRegion(const Tn_VerilogScope* s) {
     return s->isA(Tn_Verilog::Generate) && static_cast<const Tn_VerilogGenerate*>(s)->isUnnamed();
 }
 
+bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index);
 Port_String pathName(const Tn_VerilogDeclaration& d);
 
 // The names from the outermost kept scope down to d, joined by dots. keep
 // decides how far up the path goes; loops, since hierarchies may be deep.
-// An array of scopes adds nothing: its element's name carries the index.
+// An array of scopes adds nothing above its elements, whose names carry
+// the index ("top.u[3].w"); what the array itself declares is under its
+// name ("top.u.n").
 template <class Keep>
 Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
     std::vector<const Tn_VerilogDeclaration*> parts{d};
+    int32_t index;
     for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
-        if (!isUnnamedRegion(s) && !s->isA(Tn_Verilog::ScopeArray)) parts.push_back(s);
+        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*parts.back(), index)))
+            parts.push_back(s);
     std::string path;
     for (size_t i = parts.size(); i-- > 0;) {
         path += pathName(*parts[i]).c_str();

@@ -497,3 +497,17 @@ TEST(VpiNavigation, ModuleItemsSpecifyAndDeclarationExpressions) {
     EXPECT_FALSE(d.vpi().handle(vpiIndex, scopes[0]));
     EXPECT_EQ(d.error(), "");
 }
+
+TEST(VpiNavigation, WhatAnInstanceArrayDeclares) {
+    // A connection the elements cannot share out bit by bit goes through a
+    // net of the array, driven by a continuous assignment of the array.
+    VpiDesign d(
+        "module leaf(input [1:0] a); endmodule\n"
+        "module top; wire [3:0] p, q; leaf u [1:0] (p & q); endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Tn_VpiHandlePtr u = d.at("top.u");
+    EXPECT_EQ(fullNames(d, vpiNet, u), (Names{"top.u.u$port1"}));
+    EXPECT_EQ(d.all(vpiContAssign, u).size(), 1u);
+    EXPECT_EQ(d.str(vpiFullName, d.vpi().handle_by_index(0, u)), "top.u[0]");
+    EXPECT_EQ(fullNames(d, vpiNet, d.vpi().handle_by_index(1, u)), (Names{"top.u[1].a"}));
+}
