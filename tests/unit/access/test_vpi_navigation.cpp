@@ -470,7 +470,9 @@ TEST(VpiNavigation, ModuleItemsSpecifyAndDeclarationExpressions) {
         "    specparam tRise = 2;\n"
         "    (clk => q) = 1;\n"
         "    $setup(clk, posedge clk, 1);\n"
+        "    pulsestyle_onevent q;\n"
         "  endspecify\n"
+        "  event ev; event ea [0:1];\n"
         "endmodule\n");
     ASSERT_EQ(d.vpi().error_count(), 0);
     Tn_VpiHandlePtr top = d.at("top");
@@ -482,6 +484,10 @@ TEST(VpiNavigation, ModuleItemsSpecifyAndDeclarationExpressions) {
     EXPECT_EQ(d.all(vpiModPath, top).size(), 1u);
     EXPECT_EQ(d.all(vpiTchk, top).size(), 1u);
     EXPECT_EQ(d.all(tnVpiGenerateItem, top).size(), 1u);
+    EXPECT_EQ(d.all(tnVpiPulseControl, top).size(), 1u);
+    EXPECT_EQ(d.names(vpiNamedEvent, top), (Names{"ev"}));
+    EXPECT_EQ(d.names(vpiNamedEventArray, top), (Names{"ea"}));
+    EXPECT_EQ(d.names(vpiNamedEvent, d.at("top.ea")), (Names{"ea[0]", "ea[1]"}));
     EXPECT_EQ(d.names(vpiPort, top), (Names{"clk", "q"}));
     EXPECT_EQ(d.names(vpiIODecl, top), (Names{"clk", "q"}));
     EXPECT_EQ(intValue(d, d.vpi().handle(vpiExpr, d.at("top.tRise"))), 2);
