@@ -380,6 +380,19 @@ TEST(VpiNavigation, UdpDefinitionsAndInstances) {
     EXPECT_EQ(d.error(), "");
 }
 
+TEST(VpiNavigation, UdpAtTheTop) {
+    // A UDP no module instantiates is a top-level unit: a primitive of the root.
+    VpiDesign d(
+        "primitive inv(o, i); output o; input i; table 0 : 1; 1 : 0; endtable endprimitive\n"
+        "module top; endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    EXPECT_EQ(d.names(vpiModule), (Names{"top"}));
+    std::vector<Tn_VpiHandlePtr> udps = d.all(vpiUdp);
+    ASSERT_EQ(udps.size(), 1u);
+    EXPECT_EQ(d.get(vpiType, udps[0]), vpiUdp);
+    EXPECT_EQ(d.names(vpiUdpDefn), (Names{"inv"}));
+}
+
 TEST(VpiNavigation, TopLevelOrderAndErrors) {
     const char* src =
         "module b; endmodule\n"
