@@ -268,6 +268,8 @@ TEST(VpiNavigation, ModuleAndPrimitiveArrays) {
     Tn_VpiHandlePtr g0 = d.vpi().handle_by_index(0, g);
     ASSERT_TRUE(g0);
     EXPECT_EQ(d.get(vpiType, g0), vpiGate);
+    EXPECT_EQ(d.str(vpiFullName, g0), "top.g[0]");
+    EXPECT_EQ(d.str(vpiFullName, d.vpi().handle(vpiScope, g0)), "top");
     EXPECT_EQ(intValue(d, d.vpi().handle(vpiLeftRange, g)), 1);
 }
 
@@ -290,6 +292,7 @@ TEST(VpiNavigation, GenerateScopesNamedAndUnnamed) {
     Tn_VpiHandlePtr element = d.vpi().handle_by_index(-1, blk);
     ASSERT_TRUE(element);
     EXPECT_EQ(d.get(vpiType, element), tnVpiGenerateScope);
+    EXPECT_EQ(d.str(vpiFullName, element), "top.blk[-1]");
     EXPECT_EQ(d.str(vpiFullName, d.vpi().handle(vpiScope, element)), "top");
     EXPECT_EQ(d.names(vpiNet, element), (Names{"w"}));
     EXPECT_EQ(d.names(vpiModule, element), (Names{"inner"}));
