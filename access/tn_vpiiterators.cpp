@@ -1,5 +1,7 @@
 #include "access/tn_vpiiterators.h"
 
+#include <algorithm>
+
 #include "access/tn_vpinodehandle.h"
 
 Tn_VpiHandlePtr Tn_VpiItrOrigin::handleTo(Tn_VerilogNode* n) const {
@@ -31,15 +33,49 @@ Tn_VpiHandlePtr Tn_VpiIteratorItr::scan() {
     return Tn_VpiHandlePtr();
 }
 
-Tn_VpiFileItr::Tn_VpiFileItr(const Tn_VerilogFileList& files, size_t from, const Port_String* parent)
-    : files_(files), at_(from), children_(parent != nullptr), parent_(parent ? *parent : Port_String()) {}
+namespace {
+
+void addOnce(std::vector<Port_String>& names, const Port_String& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+std::vector<Port_String> sourcesOf(const Tn_VerilogFileList& files) {
+    std::vector<Port_String> names;
+    for (const Tn_VerilogFileList::Entry& e : files.entries())
+        if (e.includer.IsEmpty()) addOnce(names, e.file);
+    return names;
+}
+
+std::vector<Port_String> orderFrom(const Tn_VerilogFileList& files, const Port_String& file) {
+    std::vector<Port_String> names;
+    bool started = false;
+    for (const Tn_VerilogFileList::Entry& e : files.entries()) {
+        started = started || e.file == file;
+        if (started) addOnce(names, e.file);
+    }
+    return names;
+}
+
+}  // namespace
+
+bool tnVpiIsUdpPrimitive(const Tn_VerilogNode& n) {
+    switch (static_cast<const Tn_VerilogPrimitive&>(n).PrimitiveType) {
+    case Tn_Verilog::Seq:
+    case Tn_Verilog::Comb:
+    case Tn_Verilog::Udp: return true;
+    default: return false;
+    }
+}
+
+Tn_VpiFileItr::Tn_VpiFileItr(const Tn_VerilogFileList& files) : Tn_VpiFileItr(files, sourcesOf(files)) {}
 
 Tn_VpiHandlePtr Tn_VpiFileItr::scan() {
-    const auto& entries = files_.entries();
-    while (at_ < entries.size()) {
-        const Tn_VerilogFileList::Entry& e = entries[at_++];
-        if (children_ && e.includer != parent_) continue;
-        return Tn_VpiHandlePtr(new Tn_VpiFileHandle(e.file, files_));
-    }
-    return Tn_VpiHandlePtr();
+    if (at_ >= names_.size()) return Tn_VpiHandlePtr();
+    return Tn_VpiHandlePtr(new Tn_VpiFileHandle(names_[at_++], files_));
 }
+
+Tn_VpiFileIncludeItr::Tn_VpiFileIncludeItr(const Tn_VerilogFileList& files, const Port_String& file)
+    : Tn_VpiFileItr(files, files.includedBy(file)) {}
+
+Tn_VpiFileOrderItr::Tn_VpiFileOrderItr(const Tn_VerilogFileList& files, const Port_String& file)
+    : Tn_VpiFileItr(files, orderFrom(files, file)) {}

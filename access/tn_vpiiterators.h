@@ -12,24 +12,31 @@
 #include "access/tn_vpinullitr.h"
 #include "tarn/tn_vpihandle.h"
 #include "verilog/lex/tn_verilogfilelist.h"
+#include "verilog/model/tn_verilogprimitives.h"
 
 // Where iterated nodes are seen from: the scope and context of the origin.
 struct Tn_VpiItrOrigin {
     Tn_VerilogScope* scope = nullptr;
     Tn_VpiContext context;
     explicit Tn_VpiItrOrigin(const Tn_VpiNodeQuery& q) : scope(q.scope), context(q.context) {}
+    Tn_VpiItrOrigin(Tn_VerilogScope* scope, const Tn_VpiContext& context) : scope(scope), context(context) {}
     Tn_VpiHandlePtr handleTo(Tn_VerilogNode* n) const;
 };
 
-// A node list, front to back (or back to front); null entries are skipped.
+// Which nodes of a list or map an iterator presents (null: all).
+typedef bool (*Tn_VpiNodeFilter)(const Tn_VerilogNode& n);
+
+// A node list, front to back (or back to front); null entries, and those
+// the filter refuses, are skipped.
 template <class T>
 class Tn_VpiListItr : public Tn_VpiIterator {
 public:
-    Tn_VpiListItr(const Tn_NodeList<T>& list, const Tn_VpiItrOrigin& origin) : list_(list), origin_(origin) {}
+    Tn_VpiListItr(const Tn_NodeList<T>& list, const Tn_VpiItrOrigin& origin, Tn_VpiNodeFilter filter = nullptr)
+        : list_(list), origin_(origin), filter_(filter) {}
     Tn_VpiHandlePtr scan() override {
         while (at_ < list_.size()) {
             Tn_VerilogNode* n = list_[at_++];
-            if (n) return origin_.handleTo(n);
+            if (n && (!filter_ || filter_(*n))) return origin_.handleTo(n);
         }
         return Tn_VpiHandlePtr();
     }
@@ -37,7 +44,24 @@ public:
 private:
     const Tn_NodeList<T>& list_;
     Tn_VpiItrOrigin origin_;
+    Tn_VpiNodeFilter filter_;
     size_t at_ = 0;
+};
+
+// The primitives of a list whose kind is Kind (Tn_Verilog::PrimitiveType;
+// Tn_Verilog::Udp stands for every user-defined primitive kind).
+bool tnVpiIsUdpPrimitive(const Tn_VerilogNode& n);
+template <int32_t Kind>
+class Tn_VpiPrimitiveItr : public Tn_VpiListItr<Tn_VerilogPrimitive> {
+public:
+    Tn_VpiPrimitiveItr(const Tn_NodeList<Tn_VerilogPrimitive>& list, const Tn_VpiItrOrigin& origin)
+        : Tn_VpiListItr<Tn_VerilogPrimitive>(list, origin, &ofKind) {}
+
+private:
+    static bool ofKind(const Tn_VerilogNode& n) {
+        return Kind == Tn_Verilog::Udp ? tnVpiIsUdpPrimitive(n)
+                                       : static_cast<const Tn_VerilogPrimitive&>(n).PrimitiveType == Kind;
+    }
 };
 
 template <class T>
@@ -112,20 +136,35 @@ private:
     size_t at_ = 0;
 };
 
-// The files of a run: all of them, those one file includes, or the reading
-// order from one file on. Each element is a file handle.
+// The files of a run, each a file handle and each once (a file read twice,
+// as an include of two files, is one file): the source files named to the
+// run, the files one file includes, or every file in reading order from one
+// file on.
 class Tn_VpiFileItr : public Tn_VpiIterator {
 public:
-    // The files of the list, from index `from` (only those included by
-    // `parent` when parent is given).
-    Tn_VpiFileItr(const Tn_VerilogFileList& files, size_t from = 0, const Port_String* parent = nullptr);
+    // The source files, in the order they were read.
+    explicit Tn_VpiFileItr(const Tn_VerilogFileList& files);
     Tn_VpiHandlePtr scan() override;
+
+protected:
+    Tn_VpiFileItr(const Tn_VerilogFileList& files, std::vector<Port_String> names)
+        : files_(files), names_(std::move(names)) {}
 
 private:
     const Tn_VerilogFileList& files_;
-    size_t at_;
-    bool children_;
-    Port_String parent_;
+    std::vector<Port_String> names_;
+    size_t at_ = 0;
+};
+
+class Tn_VpiFileIncludeItr : public Tn_VpiFileItr {
+public:
+    Tn_VpiFileIncludeItr(const Tn_VerilogFileList& files, const Port_String& file);
+};
+
+class Tn_VpiFileOrderItr : public Tn_VpiFileItr {
+public:
+    // From the first reading of file on (nothing when it was not read).
+    Tn_VpiFileOrderItr(const Tn_VerilogFileList& files, const Port_String& file);
 };
 
 template <class T>

@@ -112,12 +112,8 @@ Tn_VpiHandlePtr Tn_VpiFileHandle::handle_by_index(int32_t, const Options&, Error
 }
 
 Tn_VpiIteratorPtr Tn_VpiFileHandle::iterate(int32_t type, const Options&, Error& e) {
-    if (type == tnVpiIncludedFile || type == vpiFile) return Tn_VpiIteratorPtr(new Tn_VpiFileItr(files_, 0, &name_));
-    if (type == tnVpiFileOrder || type == vpiDefFile) {
-        size_t from = 0;
-        while (from < files_.entries().size() && files_.entries()[from].file != name_) ++from;
-        return Tn_VpiIteratorPtr(new Tn_VpiFileItr(files_, from));
-    }
+    if (type == tnVpiIncludedFile || type == vpiFile) return Tn_VpiIteratorPtr(new Tn_VpiFileIncludeItr(files_, name_));
+    if (type == tnVpiFileOrder || type == vpiDefFile) return Tn_VpiIteratorPtr(new Tn_VpiFileOrderItr(files_, name_));
     e.set("Tn_Vpi::iterate: No such property");
     return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
 }

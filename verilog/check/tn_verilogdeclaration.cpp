@@ -9,6 +9,8 @@
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/model/tn_veriloginstances.h"
+#include "verilog/model/tn_verilogprimitives.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_verilogtypedefs.h"
 
@@ -23,19 +25,64 @@ bool isUnnamedRegion(const Tn_VerilogScope* s) {
     return s->isA(Tn_Verilog::Generate) && static_cast<const Tn_VerilogGenerate*>(s)->isUnnamed();
 }
 
+bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index);
+Port_String pathName(const Tn_VerilogDeclaration& d);
+
 // The names from the outermost kept scope down to d, joined by dots. keep
 // decides how far up the path goes; loops, since hierarchies may be deep.
+// An array of scopes adds nothing above its elements, whose names carry
+// the index ("top.u[3].w"); what the array itself declares is under its
+// name ("top.u.n").
 template <class Keep>
 Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
     std::vector<const Tn_VerilogDeclaration*> parts{d};
+    int32_t index;
     for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
-        if (!isUnnamedRegion(s)) parts.push_back(s);
+        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*parts.back(), index)))
+            parts.push_back(s);
     std::string path;
     for (size_t i = parts.size(); i-- > 0;) {
-        path += parts[i]->Name.c_str();
+        path += pathName(*parts[i]).c_str();
         if (i) path += '.';
     }
     return Port_String(path);
+}
+
+bool constantIndex(const Tn_VerilogExpression* e, int32_t& index) {
+    if (!e) return false;
+    Tn_VerilogValuePtr v = e->value();
+    if (!v || v->isNull()) return false;
+    index = v->toInt();
+    return true;
+}
+
+// The index of d within the array that is its parent.
+bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index) {
+    const Tn_VerilogScope* array = d.Parent;
+    if (!array || !array->isA(Tn_Verilog::ScopeArray)) return false;
+    if (d.isA(Tn_Verilog::ConcurrentRegion) &&
+        constantIndex(static_cast<const Tn_VerilogConcurrentRegion&>(d).Index.get(), index))
+        return true;
+    if (d.isA(Tn_Verilog::Primitive)) return constantIndex(static_cast<const Tn_VerilogPrimitive&>(d).Index.get(), index);
+    if (d.isA(Tn_Verilog::ModuleInstance)) {
+        const Tn_VerilogModule* m = static_cast<const Tn_VerilogModuleInstance&>(d).Module.get();
+        return m && constantIndex(m->Index.get(), index);
+    }
+    if (array->isA(Tn_Verilog::GenerateArray))
+        for (const auto& e : static_cast<const Tn_VerilogGenerateArray*>(array)->Generate.raw())
+            if (e.second == &d) {
+                index = e.first;
+                return true;
+            }
+    return false;
+}
+
+// The name a path shows: "u[3]" for the element of index 3 of an array of
+// instances or generate scopes (whose elements all bear the array's name).
+Port_String pathName(const Tn_VerilogDeclaration& d) {
+    int32_t index;
+    if (!elementIndex(d, index)) return d.Name.str();
+    return Port_String((std::string(d.Name.c_str()) + "[" + std::to_string(index) + "]").c_str());
 }
 
 }  // namespace

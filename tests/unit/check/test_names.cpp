@@ -156,7 +156,8 @@ TEST_F(Names, IndexedNamesSelectElementsOfGenerateArrays) {
     EXPECT_EQ(resolve("g[TWO].x", m), x2);
     EXPECT_EQ(resolve("g[5].x", m), nullptr);
     EXPECT_EQ(static_cast<Tn_VerilogName*>(b.expr("g[1+1].x"))->nameText(), "g[2].x");
-    EXPECT_EQ(x2->localPath().str(), "g.g.x");
+    EXPECT_EQ(x2->localPath().str(), "g[2].x");
+    EXPECT_EQ(x2->fullPath().str(), "m.g[2].x");
     b.var(m, "r", b.reg("1:0"));
     EXPECT_EQ(errorsOf("g[r].x", m), (Texts{"\"t.v\" line 1 Scope index must be constant\n"}));
     EXPECT_TRUE(errorsOf("g[TWO - 1].x", m).empty());
