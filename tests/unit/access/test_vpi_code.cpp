@@ -3,10 +3,15 @@
 // that has it, with what it reaches.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
+#include <unordered_set>
 
+#include "access/tn_vpibase.h"
 #include "access/tn_vpinodehandle.h"
+#include "tests/support/parsercorpus.h"
 #include "tests/support/vpi.h"
+#include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilognodes.h"
 
 namespace {
@@ -672,4 +677,124 @@ TEST(VpiCode, GenerateForIfAndCase) {
     EXPECT_EQ(d.names(vpiNet, w.one(items[1], tnVpiGenerateItem)), Texts{"x1"});
     EXPECT_FALSE(w.one(items[2], tnVpiGenerateItem));
     EXPECT_EQ(w.manyFails(cond, tnVpiGenerateCaseItem), "Tn_Vpi::iterate: No such objects");
+}
+
+namespace {
+
+// The items whose code the relations present, and the code below them that
+// a caller must be able to reach: statements, expressions, delays, terms,
+// case items, generate statements. Left out: declarations and scopes (other
+// relations reach them), attributes, types, ranges, strengths, the parts of
+// hierarchical names, the names that stand for a declaration the relation
+// itself reaches (a call's function, a trigger's event, a generate loop's
+// genvar), and the operands of a min:typ:max but the typical one, which
+// the min:typ:max presents (the default delay selection).
+bool isCodeItem(const Tn_VerilogNode& n) {
+    for (int32_t t : {Tn_Verilog::Process, Tn_Verilog::Procedure, Tn_Verilog::Block, Tn_Verilog::UdpDefn,
+                      Tn_Verilog::ContAssign, Tn_Verilog::Primitive, Tn_Verilog::DefParam, Tn_Verilog::PortConnection,
+                      Tn_Verilog::ParamAssignment, Tn_Verilog::Path, Tn_Verilog::Tchk, Tn_Verilog::PulseControl,
+                      Tn_Verilog::GenerateStatement})
+        if (n.isA(t)) return true;
+    return false;
+}
+
+class CodeBelow : public Tn_VerilogChildVisitor {
+public:
+    std::unordered_set<const Tn_VerilogNode*> found;
+    void from(Tn_VerilogNode* item) {
+        found.insert(item);
+        stack_.push_back(item);
+        while (!stack_.empty()) {
+            Tn_VerilogNode* n = stack_.back();
+            stack_.pop_back();
+            at_ = n;
+            n->visitFields(*this);
+        }
+    }
+    void eachChild(const Tn_FieldInfo& f, Tn_VerilogNode*& c) override {
+        if (!c || c->isA(Tn_Verilog::Declaration) || c->isA(Tn_Verilog::Attributes) || c->isA(Tn_Verilog::TypeDef) ||
+            c->isA(Tn_Verilog::Range) || c->isA(Tn_Verilog::DriveStrength) || at_->isA(Tn_Verilog::HierarchicalName))
+            return;
+        const std::string label = f.label;
+        if ((label == "Name" && (at_->isA(Tn_Verilog::UserFunctionCall) || at_->isA(Tn_Verilog::UserTaskCall))) ||
+            (label == "Operand" && at_->isA(Tn_Verilog::EventTrigger)) ||
+            (label == "Index" && at_->isA(Tn_Verilog::GenerateFor)) ||
+            (label != "TypOperand" && at_->isA(Tn_Verilog::MinTypMaxOp)))
+            return;
+        if (label != "TypOperand") found.insert(c);
+        stack_.push_back(c);
+    }
+
+private:
+    std::vector<Tn_VerilogNode*> stack_;
+    Tn_VerilogNode* at_ = nullptr;
+};
+
+// Every relation number the rows name for some class.
+std::vector<int32_t> allRelations(bool many) {
+    std::vector<int32_t> out;
+    for (int32_t t = 0; t < Tn_Verilog::NodeTypeCount; ++t)
+        for (int32_t n : many ? tnVpiIterateTable().numbers(t) : tnVpiHandleTable().numbers(t))
+            if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    return out;
+}
+
+}  // namespace
+
+// Through the relations alone, from each item of code of each real design:
+// every statement and expression below it is reached, every handle is on a
+// node of the design, and relations the class lacks fail cleanly.
+TEST(VpiCodeCorpus, EveryStatementAndExpressionIsReached) {
+    std::vector<SharedDesign> designs;
+    if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
+    const std::vector<int32_t> ones = allRelations(false), manys = allRelations(true);
+    size_t total = 0;
+    for (const SharedDesign& sd : designs) {
+        Tn_Vci::ArgList args{Port_String("tarn")};
+        for (const std::string& a : sd.args) args.push_back(Port_String(a.c_str()));
+        for (const std::string& t : sd.tops) {
+            args.push_back(Port_String("-top"));
+            args.push_back(Port_String(t.c_str()));
+        }
+        Tn_VpiPtr root = Tn_Vci::create_compiler()->compile(args);
+        ASSERT_EQ(root->error_count(), 0) << sd.name;
+        const Tn_VerilogDesign* design = static_cast<Tn_VpiBase&>(*root).design();
+        ASSERT_TRUE(design) << sd.name;
+        std::unordered_set<const Tn_Node*> owned(design->nodes().nodes().begin(), design->nodes().nodes().end());
+
+        CodeBelow expected;
+        std::vector<Tn_VpiHandlePtr> work;
+        for (Tn_Node* node : design->nodes().nodes()) {
+            Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(node);
+            if (!isCodeItem(*n)) continue;
+            expected.from(n);
+            work.push_back(Tn_VpiHandlePtr(new Tn_VpiNonOwnedNodeHandle(n, nullptr)));
+        }
+        // Breadth first through every relation; declarations other than the
+        // items themselves (a primitive, a task ...) are reached, not entered.
+        const size_t items = work.size();
+        std::unordered_set<const Tn_VerilogNode*> reached, entered;
+        size_t dangling = 0;
+        for (size_t i = 0; i < work.size(); ++i) {
+            Tn_VerilogNode* n = nodeOf(work[i]);
+            if (!owned.count(n)) ++dangling;
+            reached.insert(n);
+            if ((i >= items && n->isA(Tn_Verilog::Declaration)) || !entered.insert(n).second) continue;
+            for (int32_t r : ones) {
+                if (r == vpiScope) continue;
+                if (Tn_VpiHandlePtr h = root->handle(r, work[i])) work.push_back(h);
+            }
+            for (int32_t r : manys) {
+                Tn_VpiIteratorPtr it = root->iterate(r, work[i]);
+                while (Tn_VpiHandlePtr h = root->scan(it)) work.push_back(h);
+            }
+        }
+        EXPECT_EQ(dangling, 0u) << sd.name;
+        std::map<std::string, size_t> missed;
+        for (const Tn_VerilogNode* n : expected.found)
+            if (!reached.count(n)) ++missed[Tn_Verilog::nodeTypeName(n->nodeType())];
+        EXPECT_EQ(missed, (std::map<std::string, size_t>{})) << sd.name;
+        total += expected.found.size();
+    }
+    EXPECT_GT(total, 10000u);
 }
