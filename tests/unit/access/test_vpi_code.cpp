@@ -463,6 +463,9 @@ TEST(VpiCode, GatesUdpsAndTheirDefinition) {
     Tn_VpiHandlePtr set = w.one(init, vpiStmt);
     EXPECT_EQ(w.oneWhat(set, vpiLhs), "SimpleName name 'q'");
     EXPECT_EQ(w.oneWhat(set, vpiRhs), "VectorConst based constant 1'b0");
+    // The definition's own statements are seen in the definition.
+    EXPECT_EQ(w.type(w.one(set, vpiScope)), vpiUdpDefn);
+    EXPECT_EQ(w.type(w.one(rows[0], vpiScope)), vpiUdpDefn);
     EXPECT_EQ(w.manyFails(u, vpiTableEntry), "Tn_Vpi::iterate: No such objects");
     EXPECT_EQ(w.oneFails(defn, vpiDelay), "Tn_Vpi::handle: No such object");
 
@@ -730,14 +733,28 @@ private:
     Tn_VerilogNode* at_ = nullptr;
 };
 
-// Every relation number the rows name for some class.
-std::vector<int32_t> allRelations(bool many) {
-    std::vector<int32_t> out;
-    for (int32_t t = 0; t < Tn_Verilog::NodeTypeCount; ++t)
-        for (int32_t n : many ? tnVpiIterateTable().numbers(t) : tnVpiHandleTable().numbers(t))
-            if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
-    return out;
-}
+// The relation numbers to ask of each class: those its rows (and its
+// bases') name; every number any row names for the classes that answer as
+// another node.
+class Relations {
+public:
+    explicit Relations(bool many) : byType_(Tn_Verilog::NodeTypeCount) {
+        for (int32_t t = 0; t < Tn_Verilog::NodeTypeCount; ++t) {
+            byType_[t] = many ? tnVpiIterateTable().numbers(t) : tnVpiHandleTable().numbers(t);
+            for (int32_t n : byType_[t])
+                if (std::find(all_.begin(), all_.end(), n) == all_.end()) all_.push_back(n);
+        }
+    }
+    const std::vector<int32_t>& of(const Tn_VerilogNode& n) const {
+        const bool forwards = n.isA(Tn_Verilog::MinTypMaxOp) || n.isA(Tn_Verilog::NamedBlockStatement) ||
+                              n.isA(Tn_Verilog::GenerateBlock);
+        return forwards ? all_ : byType_[n.nodeType()];
+    }
+
+private:
+    std::vector<std::vector<int32_t>> byType_;
+    std::vector<int32_t> all_;
+};
 
 }  // namespace
 
@@ -747,7 +764,7 @@ std::vector<int32_t> allRelations(bool many) {
 TEST(VpiCodeCorpus, EveryStatementAndExpressionIsReached) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
-    const std::vector<int32_t> ones = allRelations(false), manys = allRelations(true);
+    const Relations ones(false), manys(true);
     size_t total = 0;
     for (const SharedDesign& sd : designs) {
         Tn_Vci::ArgList args{Port_String("tarn")};
@@ -780,11 +797,11 @@ TEST(VpiCodeCorpus, EveryStatementAndExpressionIsReached) {
             if (!owned.count(n)) ++dangling;
             reached.insert(n);
             if ((i >= items && n->isA(Tn_Verilog::Declaration)) || !entered.insert(n).second) continue;
-            for (int32_t r : ones) {
+            for (int32_t r : ones.of(*n)) {
                 if (r == vpiScope) continue;
                 if (Tn_VpiHandlePtr h = root->handle(r, work[i])) work.push_back(h);
             }
-            for (int32_t r : manys) {
+            for (int32_t r : manys.of(*n)) {
                 Tn_VpiIteratorPtr it = root->iterate(r, work[i]);
                 while (Tn_VpiHandlePtr h = root->scan(it)) work.push_back(h);
             }
