@@ -372,6 +372,38 @@ TEST(VpiCode, ForkCallsAndProceduralAssignments) {
     EXPECT_EQ(w.manyWhat(edge, vpiOperand), Texts{"SimpleName name 'clk'"});
 }
 
+TEST(VpiCode, WordsOfMultiDimensionalArraysAndHierarchicalCalls) {
+    VpiDesign d(
+        "module leaf; task hello(input x); $display(x); endtask endmodule\n"
+        "module top; reg [7:0] m [0:1][3:0]; reg [7:0] v; leaf u();\n"
+        "  initial begin v = m[1][2]; u.hello(v[0]); end\n"
+        "endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Walk w(d);
+    std::vector<Tn_VpiHandlePtr> s = w.many(w.one(w.many(d.at("top"), vpiProcess)[0], vpiStmt), vpiStmt);
+    ASSERT_EQ(s.size(), 2u);
+    // One index per dimension by iteration; the one-to-one relation gives the first.
+    Tn_VpiHandlePtr word = w.one(s[0], vpiRhs);
+    EXPECT_EQ(w.manyWhat(word, vpiIndex),
+              (Texts{"IntegerConst integer constant '1'", "IntegerConst integer constant '2'"}));
+    EXPECT_EQ(w.oneWhat(word, vpiIndex), "IntegerConst integer constant '1'");
+    std::vector<Tn_VpiHandlePtr> ranges = w.many(w.one(word, vpiParent), vpiRange);
+    ASSERT_EQ(ranges.size(), 3u);
+    EXPECT_EQ(rangeText(ranges[0]), "[0:1]");
+    EXPECT_EQ(rangeText(ranges[1]), "[3:0]");
+    EXPECT_EQ(rangeText(ranges[2]), "[7:0]");
+    // A task called through the hierarchy is seen in the module that declares it.
+    Tn_VpiHandlePtr hello = w.one(s[1], vpiTask);
+    EXPECT_EQ(w.fullName(hello), "top.u.hello");
+    EXPECT_EQ(w.fullName(w.one(hello, vpiScope)), "top.u");
+    std::vector<Tn_VpiHandlePtr> args = w.many(s[1], vpiArgument);
+    ASSERT_EQ(args.size(), 1u);
+    EXPECT_EQ(what(args[0]), "BitSelect bit-select of name 'v'");
+    EXPECT_EQ(w.oneWhat(args[0], vpiParent), "SimpleName name 'v'");
+    EXPECT_EQ(w.oneWhat(args[0], vpiIndex), "IntegerConst integer constant '0'");
+    EXPECT_EQ(w.manyFails(args[0], vpiIndex), "Tn_Vpi::iterate: No such objects");
+}
+
 namespace {
 const char* kStructural =
     "primitive latch(output reg q, input d, input en);\n"
