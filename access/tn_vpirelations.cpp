@@ -125,7 +125,16 @@ Tn_VpiIterator* variables(const Tn_NodeMapBase& map, const Tn_VpiNodeQuery& q) {
 bool namedGenerate(const Tn_VerilogNode& n) { return !static_cast<const Tn_VerilogGenerate&>(n).isUnnamed(); }
 
 template <class T>
-Tn_VpiIterator* list(const Tn_NodeList<T>& l, const Tn_VpiNodeQuery& q, Tn_VpiNodeFilter filter = nullptr) {
+Tn_VpiIterator* list(const Tn_NodeList<T>& l, const Tn_VpiNodeQuery& q, Tn_VpiNodeFilter filter = nullptr);
+
+// The attributes written on a node (none without a list).
+Tn_VpiIterator* attributes(const Tn_VerilogAttributedNode* n, const Tn_VpiNodeQuery& q) {
+    if (!n || !n->Attributes) return new Tn_VpiNullItr;
+    return list(n->Attributes->Attribute, q);
+}
+
+template <class T>
+Tn_VpiIterator* list(const Tn_NodeList<T>& l, const Tn_VpiNodeQuery& q, Tn_VpiNodeFilter filter) {
     return new Tn_VpiListItr<T>(l, Tn_VpiItrOrigin(q), filter);
 }
 
@@ -183,6 +192,14 @@ Tn_VpiHandlePtr endOf(const Tn_VerilogRange* r, bool left, const Tn_VpiNodeQuery
     return q.handleTo(r ? (left ? r->Msb.get() : r->Lsb.get()) : nullptr);
 }
 
+// An end of the range a function's result is declared with (a type or a range).
+Tn_VpiHandlePtr resultEnd(const Tn_VerilogFunction& f, bool left, const Tn_VpiNodeQuery& q) {
+    Tn_VerilogNode* r = f.ReturnType.get();
+    if (Tn_VerilogRange* range = Tn_VerilogNode::cast<Tn_VerilogRange>(r)) return endOf(range, left, q);
+    if (Tn_VerilogTypeDef* t = Tn_VerilogNode::cast<Tn_VerilogTypeDef>(r)) return tnVpiBitRangeEnd(t, left, q.scope, q.context);
+    return Tn_VpiHandlePtr();
+}
+
 // The element type of an array (what its words are: vpiReg, vpiNet ...).
 int32_t elementType(Tn_VerilogArrayVar& a, const Tn_VpiNodeQuery& q) {
     Tn_VerilogTypeDef* t = a.TypeDef.get();
@@ -237,8 +254,14 @@ const Tn_VpiRow<H> kHandle[] = {
     TN_VPI_ROW(H, Parameter, vpiRightRange, q.result = endOf(n.Range.get(), false, q); return true;),
     TN_VPI_ROW(H, SpecParam, vpiLeftRange, q.result = endOf(n.Range.get(), true, q); return true;),
     TN_VPI_ROW(H, SpecParam, vpiRightRange, q.result = endOf(n.Range.get(), false, q); return true;),
-    TN_VPI_ROW(H, IODeclaration, vpiLeftRange, q.result = endOf(n.effectiveRange(), true, q); return true;),
-    TN_VPI_ROW(H, IODeclaration, vpiRightRange, q.result = endOf(n.effectiveRange(), false, q); return true;),
+    // An IO declaration's own range; without one, the range of its net or variable.
+    TN_VPI_ROW(H, IODeclaration, vpiLeftRange, q.result = endOf(n.Range ? n.Range.get() : n.effectiveRange(), true, q);
+               return true;),
+    TN_VPI_ROW(H, IODeclaration, vpiRightRange, q.result = endOf(n.Range ? n.Range.get() : n.effectiveRange(), false, q);
+               return true;),
+    // A function's result range.
+    TN_VPI_ROW(H, Function, vpiLeftRange, q.result = resultEnd(n, true, q); return true;),
+    TN_VPI_ROW(H, Function, vpiRightRange, q.result = resultEnd(n, false, q); return true;),
     TN_VPI_ROW(H, InstanceArray, vpiLeftRange, q.result = endOf(n.Range.get(), true, q); return true;),
     TN_VPI_ROW(H, InstanceArray, vpiRightRange, q.result = endOf(n.Range.get(), false, q); return true;),
     TN_VPI_ROW(H, Range, vpiLeftRange, q.result = endOf(&n, true, q); return true;),
@@ -308,6 +331,8 @@ const Tn_VpiRow<I> kIterate[] = {
     TN_VPI_MANY(Module, vpiSpecParam, n.SpecParam),
     TN_VPI_MANY(Module, vpiTchk, n.Tchk),
     TN_VPI_MANY(Module, tnVpiPulseControl, n.PulseControl),
+    // The generate variables a module (or the root) declares.
+    TN_VPI_MANY(ConcurrentRegion, tnVpiGenVar, n.GenVar),
     // The generate variables of a generate scope: an element's own copy of
     // the loop variable, then those it declares.
     TN_VPI_ROW(I, Generate, tnVpiGenVar, std::vector<Tn_VpiIteratorPtr> parts;
@@ -336,6 +361,17 @@ const Tn_VpiRow<I> kIterate[] = {
                }
                if (q.number != vpiMemoryWord && q.number != elementType(n, q)) return false;
                q.result = Tn_VpiIteratorPtr(new Tn_VpiArrayWordItr(&n, Tn_VpiItrOrigin(q))); return true;),
+
+    // Attributes of any node; an instance has its own and its module's.
+    TN_VPI_ROW(I, AttributedNode, vpiAttribute, q.result = Tn_VpiIteratorPtr(attributes(&n, q)); return true;),
+    TN_VPI_ROW(I, ModuleInstance, vpiAttribute,
+               q.result = Tn_VpiIteratorPtr(new Tn_VpiIteratorItr({Tn_VpiIteratorPtr(attributes(&n, q)),
+                                                                  Tn_VpiIteratorPtr(attributes(n.Module.get(), q))}));
+               return true;),
+    // What an instance (or an instance array) is given: parameter values and port connections.
+    TN_VPI_MANY(ModuleInstance, vpiParamAssign, n.ParamAssignment),
+    TN_VPI_MANY(ModuleInstance, tnVpiPortConnection, n.PortConnection),
+    TN_VPI_MANY(ModuleArray, tnVpiPortConnection, n.PortConnection),
 
     TN_VPI_ROW(I, ModuleInstance, kAny, return tnVpiForward(tnVpiIterateTable(), q, n.Module.get(), n.Module.get());),
 };

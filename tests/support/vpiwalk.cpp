@@ -3,23 +3,25 @@
 #include <vector>
 
 // One-to-many relations whose members are children, chosen so that no object
-// is reached twice from one parent (vpiVariables, vpiInternalScope and
+// is reached twice from one parent (vpiVariables, vpiTask, vpiFunction and
 // vpiMemory would repeat what the kinds below already list).
 const int32_t VpiWalk::kManyRelations[] = {
     vpiModule, vpiModuleArray, tnVpiGenerateScope, tnVpiGenerateScopeArray, vpiNet, vpiReg, vpiIntegerVar,
     vpiTimeVar, vpiRealVar, vpiNamedEvent, vpiNetArray, vpiRegArray, vpiNamedEventArray, vpiParameter,
-    vpiSpecParam, vpiIODecl, vpiPort, vpiDefParam, vpiContAssign, vpiProcess, vpiTask, vpiFunction, vpiPrimitive,
+    vpiSpecParam, vpiIODecl, vpiPort, vpiDefParam, vpiContAssign, vpiProcess, vpiInternalScope, vpiPrimitive,
     vpiPrimitiveArray, vpiModPath, vpiTchk, tnVpiPulseControl, tnVpiGenerateItem, vpiStmt, vpiCaseItem, vpiOperand,
     vpiArgument, vpiExpr, vpiPrimTerm, vpiTableEntry, vpiAttribute, vpiRange, vpiModPathIn, vpiModPathOut,
-    vpiModDataPathIn, tnVpiGenerateCaseItem, tnVpiGenVar};
+    vpiModDataPathIn, tnVpiGenerateCaseItem, tnVpiGenVar, vpiParamAssign, tnVpiPortConnection};
 const size_t VpiWalk::kManyCount = sizeof(kManyRelations) / sizeof(kManyRelations[0]);
 
-// One-to-one relations that lead down (not vpiScope, vpiParent, the
-// definitions of calls or instances, nor vpiHighConn, which is the parent's).
+// One-to-one relations that lead down (not vpiScope, the definitions of
+// calls or instances, nor vpiHighConn, which is the parent's; vpiParent of a
+// select is the operand it selects from; a UDP instance owns its vpiUdpDefn).
 const int32_t VpiWalk::kOneRelations[] = {
     vpiStmt, vpiElseStmt, vpiCondition, vpiLhs, vpiRhs, vpiExpr, vpiDelay, vpiForInitStmt, vpiForIncStmt,
     vpiLowConn, vpiLeftRange, vpiRightRange, vpiIndex, tnVpiBaseExpr, tnVpiWidthExpr, vpiEventControl,
-    tnVpiGenerateItem, tnVpiElseGenerateItem, tnVpiForInitAssign, tnVpiForIncAssign};
+    tnVpiGenerateItem, tnVpiElseGenerateItem, tnVpiForInitAssign, tnVpiForIncAssign, vpiDelayControl,
+    vpiRepeatControl, vpiTchkRefTerm, vpiTchkDataTerm, vpiTchkNotifier, vpiParent, vpiUdpDefn};
 const size_t VpiWalk::kOneCount = sizeof(kOneRelations) / sizeof(kOneRelations[0]);
 
 namespace {

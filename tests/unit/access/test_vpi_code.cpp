@@ -692,11 +692,11 @@ TEST(VpiCode, GenerateForIfAndCase) {
     Tn_VpiHandlePtr yes = w.one(cond, tnVpiGenerateItem);
     EXPECT_EQ(what(yes), "GenerateBlock");
     EXPECT_EQ(d.names(vpiNet, yes), Texts{"w1"});
-    // Its scope is the generate scope's.
+    // Its scope is the generate scope's: the module (an unnamed region is no scope).
     Tn_VerilogGenerate* yesScope = static_cast<Tn_VerilogGenerateBlock*>(nodeOf(yes))->Generate;
     ASSERT_TRUE(yesScope);
     EXPECT_EQ(yesScope->Name.str(), "yes");
-    EXPECT_EQ(nodeOf(w.one(yes, vpiScope)), yesScope->Parent.get());
+    EXPECT_EQ(d.str(vpiFullName, w.one(yes, vpiScope)), "top");
     EXPECT_FALSE(w.one(cond, tnVpiElseGenerateItem));
     EXPECT_EQ(w.oneFails(cond, tnVpiForInitAssign), "Tn_Vpi::handle: No such object");
 

@@ -32,7 +32,8 @@ bool presented(const Tn_VerilogNode& n) {
     };
     for (int32_t t : notObjects)
         if (n.isA(t)) return false;
-    return true;
+    // An unnamed generate region is no scope: what it holds is its parent's.
+    return !(n.isA(Tn_Verilog::Generate) && static_cast<const Tn_VerilogGenerate&>(n).isUnnamed());
 }
 
 // The object type of the main classes, from the node alone (for counts
@@ -53,8 +54,77 @@ int32_t internalType(const Tn_VerilogNode& n) {
     if (n.isA(Tn_Verilog::Initial)) return vpiInitial;
     if (n.isA(Tn_Verilog::Always)) return vpiAlways;
     if (n.isA(Tn_Verilog::Case)) return vpiCase;
-    if (n.isA(Tn_Verilog::Generate) && !static_cast<const Tn_VerilogGenerate&>(n).isUnnamed()) return tnVpiGenerateScope;
+    if (n.isA(Tn_Verilog::Generate)) return tnVpiGenerateScope;
     return 0;
+}
+
+// The field of its owner each node is held in ("UserTaskCall.Name").
+class Owners : public Tn_VerilogChildVisitor {
+public:
+    explicit Owners(Tn_VerilogDesign& d) {
+        for (Tn_Node* n : d.nodes().nodes())
+            if (n) {
+                owner_ = static_cast<Tn_VerilogNode*>(n);
+                owner_->visitFields(*this);
+            }
+    }
+    void eachChild(const Tn_FieldInfo& f, Tn_VerilogNode*& c) override {
+        if (c) field[c] = Field{owner_, std::string(Tn_Verilog::nodeTypeName(owner_->nodeType())) + "." + f.label};
+    }
+    struct Field {
+        const Tn_VerilogNode* owner;
+        std::string name;
+    };
+    std::unordered_map<const Tn_VerilogNode*, Field> field;
+
+private:
+    Tn_VerilogNode* owner_ = nullptr;
+};
+
+// Parts of an object rather than objects by where they are held: the name a
+// call or disable uses for its callee (reached as vpiTask, vpiFunction), the
+// prefixes of hierarchical names, and a parameter's own value where an
+// override is in force (vpiExpr is the override).
+bool heldAsPart(const Owners& owners, const Tn_VerilogNode& n) {
+    auto it = owners.field.find(&n);
+    if (it == owners.field.end()) return false;
+    const std::string& f = it->second.name;
+    if (f == "UserTaskCall.Name" || f == "UserFunctionCall.Name" || f == "SelectedName.Prefix" ||
+        f == "IndexedName.Prefix" || f == "GenerateFor.Index")
+        return true;
+    // The loop variable copy of an unnamed region (no object of its own).
+    if (f == "Generate.GenVar") return static_cast<const Tn_VerilogGenerate*>(it->second.owner)->isUnnamed();
+    if (f == "Parameter.Expr") return static_cast<const Tn_VerilogParameter*>(it->second.owner)->OverrideExpr != nullptr;
+    return false;
+}
+
+// Nodes that are no objects with everything below them: what generate
+// constructs keep as templates of the scopes they make (their blocks, a
+// loop's array: the scopes made from them are the objects), and the parts
+// heldAsPart names.
+std::unordered_set<const Tn_VerilogNode*> notObjectTrees(Tn_VerilogDesign& d, const Owners& owners) {
+    class Collect : public Tn_VerilogChildVisitor {
+    public:
+        void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
+            if (c) stack.push_back(c);
+        }
+        std::vector<Tn_VerilogNode*> stack;
+    } collect;
+    for (Tn_Node* node : d.nodes().nodes()) {
+        Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(node);
+        if (const Tn_VerilogGenerateBlock* b = n ? Tn_VerilogNode::cast<Tn_VerilogGenerateBlock>(n) : nullptr)
+            if (b->Generate) collect.stack.push_back(b->Generate.get());
+        if (const Tn_VerilogGenerateFor* f = n ? Tn_VerilogNode::cast<Tn_VerilogGenerateFor>(n) : nullptr)
+            if (f->GenerateArray) collect.stack.push_back(f->GenerateArray.get());
+        if (n && heldAsPart(owners, *n)) collect.stack.push_back(n);
+    }
+    std::unordered_set<const Tn_VerilogNode*> found;
+    while (!collect.stack.empty()) {
+        Tn_VerilogNode* n = collect.stack.back();
+        collect.stack.pop_back();
+        if (found.insert(n).second) n->visitFields(collect);
+    }
+    return found;
 }
 
 Tn_VpiPtr compile(const SharedDesign& d) {
@@ -96,19 +166,22 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
         });
         EXPECT_EQ(outside, 0u) << d.name;
 
+        const Owners owners(*design);
+        const std::unordered_set<const Tn_VerilogNode*> parts = notObjectTrees(*design, owners);
         std::map<std::string, size_t> missing;
         std::map<int32_t, size_t> expected, found;
         for (const Tn_Node* node : design->nodes().nodes()) {
             if (!node) continue;
             const Tn_VerilogNode& n = static_cast<const Tn_VerilogNode&>(*node);
-            if (!presented(n)) continue;
+            if (!presented(n) || parts.count(&n)) continue;
             auto it = reached.find(&n);
-            if (it == reached.end())
+            if (it == reached.end()) {
                 ++missing[n.typeName()];
-            if (const int32_t t = internalType(n)) ++expected[t];
+            } else if (const int32_t t = internalType(n)) {
+                ++expected[t];
+                ++found[it->second];
+            }
         }
-        for (const auto& r : reached)
-            if (expected.count(r.second)) ++found[r.second];
         EXPECT_EQ(missing, (std::map<std::string, size_t>{})) << d.name;
         EXPECT_EQ(found, expected) << d.name;
         EXPECT_GT(reached.size(), 0u) << d.name;
