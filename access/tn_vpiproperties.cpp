@@ -670,7 +670,7 @@ Port_String fullNameOf(const Tn_VerilogName* name) {
 
 const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_STR(Node, vpiFile, n.location().file.str()),
-    TN_VPI_STR(Declaration, vpiName, n.Name.str()),
+    TN_VPI_STR(Declaration, vpiName, n.pathName()),
     TN_VPI_STR(Declaration, vpiFullName, n.fullPath()),
     TN_VPI_STR(Name, vpiName, n.nameText()),
     TN_VPI_STR(Name, vpiFullName, fullNameOf(&n)),
@@ -709,6 +709,10 @@ const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_STR(Attribute, vpiName, n.Name.str()),
     TN_VPI_ROW(GetStr, NamedBlockStatement, Tn_VpiNodeQuery::kAnyNumber,
                return tnVpiForward(tnVpiGetStrTable(), q, n.Block.get());),
+    // An instance's names are its own (the data compiler's instances share
+    // one module per definition); the rest is its module's.
+    TN_VPI_STR(ModuleInstance, vpiName, n.pathName()),
+    TN_VPI_STR(ModuleInstance, vpiFullName, n.fullPath()),
     TN_VPI_ROW(GetStr, ModuleInstance, Tn_VpiNodeQuery::kAnyNumber,
                return tnVpiForward(tnVpiGetStrTable(), q, n.Module.get(), n.Module.get());),
 };

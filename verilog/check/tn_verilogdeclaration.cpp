@@ -26,7 +26,6 @@ bool isUnnamedRegion(const Tn_VerilogScope* s) {
 }
 
 bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index);
-Port_String pathName(const Tn_VerilogDeclaration& d);
 
 // The names from the outermost kept scope down to d, joined by dots. keep
 // decides how far up the path goes; loops, since hierarchies may be deep.
@@ -42,7 +41,7 @@ Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
             parts.push_back(s);
     std::string path;
     for (size_t i = parts.size(); i-- > 0;) {
-        path += pathName(*parts[i]).c_str();
+        path += parts[i]->pathName().c_str();
         if (i) path += '.';
     }
     return Port_String(path);
@@ -77,15 +76,13 @@ bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index) {
     return false;
 }
 
-// The name a path shows: "u[3]" for the element of index 3 of an array of
-// instances or generate scopes (whose elements all bear the array's name).
-Port_String pathName(const Tn_VerilogDeclaration& d) {
-    int32_t index;
-    if (!elementIndex(d, index)) return d.Name.str();
-    return Port_String((std::string(d.Name.c_str()) + "[" + std::to_string(index) + "]").c_str());
-}
-
 }  // namespace
+
+Port_String Tn_VerilogDeclaration::pathName() const {
+    int32_t index;
+    if (!elementIndex(*this, index)) return Name.str();
+    return Port_String((std::string(Name.c_str()) + "[" + std::to_string(index) + "]").c_str());
+}
 
 Port_String Tn_VerilogDeclaration::localPath() const {
     return pathOf(this, [](const Tn_VerilogScope* s) { return s->isExpandedScope(); });

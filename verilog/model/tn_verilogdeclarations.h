@@ -29,6 +29,10 @@ public:
     virtual Port_String localPath() const;
     // Dotted path from the root's children down.
     virtual Port_String fullPath() const;
+    // The name a path shows: "u[3]" for the element of index 3 of an array
+    // of instances or generate scopes (whose elements all bear the array's
+    // name), else the name.
+    Port_String pathName() const;
     // Text for messages: "parameter 'p'", "vector reg 'r'", "task 't'".
     virtual Port_String describe() const;
     // The type a name denoting this declaration has.
