@@ -501,7 +501,7 @@ void Tn_VpiDumper::primitive(const Tn_VpiHandlePtr& p, int level) {
     if (Tn_VpiHandlePtr d = one(vpiDelay, p)) t += " #" + expr(d);
     std::vector<std::string> terms;
     for (const Tn_VpiHandlePtr& term : drain(vpi_, items(vpiPrimTerm, p))) terms.push_back(exprOrNull(one(vpiExpr, term)));
-    line(level, t + " ( " + join(terms, ", ") + " )");
+    line(level, t + (terms.empty() ? " ()" : " ( " + join(terms, ", ") + " )"));
 }
 
 void Tn_VpiDumper::generateItem(const Tn_VpiHandlePtr& g, int level) {
@@ -738,7 +738,7 @@ void Tn_VpiDumper::statement(const Tn_VpiHandlePtr& s, int level) {
         break;
     }
     case vpiSysTaskCall:
-    case vpiTaskCall: line(level, attrs + call(s)); break;
+    case vpiTaskCall: line(level, attrs + expr(s, false)); break;
     case vpiNullStmt: line(level, attrs + ";"); break;
     default: line(level, attrs + "<unknown statement " + N::objectType(type) + ">"); break;
     }
@@ -746,84 +746,148 @@ void Tn_VpiDumper::statement(const Tn_VpiHandlePtr& s, int level) {
 
 // ---------------------------------------------------------------- expressions
 
-std::string Tn_VpiDumper::expr(const Tn_VpiHandlePtr& e) {
-    std::string t = bareExpr(e);
-    std::vector<std::string> notes;
-    if (on_.exprSize) notes.push_back("size=" + number(num(vpiSize, e)));
-    if (on_.exprSign) notes.push_back("signed=" + number(num(vpiSigned, e)));
-    if (on_.exprConst) notes.push_back(std::string("const=") + N::constType(num(vpiConstType, e)));
-    if (on_.exprType) notes.push_back(std::string("type=") + N::objectType(num(vpiType, e)));
-    if (!notes.empty()) t += "{" + join(notes, " ") + "}";
-    return t;
+Tn_VpiDumper::Piece Tn_VpiDumper::literal(const std::string& text) {
+    Piece p;
+    p.text = text;
+    return p;
 }
 
-std::string Tn_VpiDumper::bareExpr(const Tn_VpiHandlePtr& e) {
+std::string Tn_VpiDumper::expr(const Tn_VpiHandlePtr& e, bool annotated) {
+    struct Frame {
+        Tn_VpiHandlePtr node;
+        Pieces pieces;
+        size_t next = 0;
+        std::string text;
+    };
+    std::vector<Frame> stack;
+    stack.push_back(Frame{e, pieces(e), 0, std::string()});
+    std::string done;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < f.pieces.size()) {
+            Piece& p = f.pieces[f.next];
+            if (!p.operand) {
+                f.text += p.text;
+                ++f.next;
+                continue;
+            }
+            // Not yet written: the operand's own frame goes first.
+            Tn_VpiHandlePtr operand = p.operand;
+            stack.push_back(Frame{operand, pieces(operand), 0, std::string()});
+            continue;
+        }
+        std::string text = stack.size() > 1 || annotated ? f.text + notes(f.node) : f.text;
+        stack.pop_back();
+        if (stack.empty()) {
+            done = text;
+            break;
+        }
+        Frame& parent = stack.back();
+        Piece& p = parent.pieces[parent.next++];
+        parent.text += p.bracket ? "(" + text + ")" : text;
+    }
+    return done;
+}
+
+std::string Tn_VpiDumper::notes(const Tn_VpiHandlePtr& e) {
+    std::vector<std::string> n;
+    if (on_.exprSize) n.push_back("size=" + number(num(vpiSize, e)));
+    if (on_.exprSign) n.push_back("signed=" + number(num(vpiSigned, e)));
+    if (on_.exprConst) n.push_back(std::string("const=") + N::constType(num(vpiConstType, e)));
+    if (on_.exprType) n.push_back(std::string("type=") + N::objectType(num(vpiType, e)));
+    return n.empty() ? "" : "{" + join(n, " ") + "}";
+}
+
+Tn_VpiDumper::Pieces Tn_VpiDumper::pieces(const Tn_VpiHandlePtr& e) {
+    auto operand = [](const Tn_VpiHandlePtr& h) {
+        Piece p;
+        p.operand = h;
+        if (!h) p.text = "<nullop>";
+        return p;
+    };
     const int32_t type = num(vpiType, e);
     switch (type) {
     case vpiOperation: return operation(e);
-    case vpiConstant: return constant(e);
+    case vpiConstant: return {literal(constant(e))};
     case vpiPartSelect:
-        return exprOrNull(one(vpiParent, e)) + "[" + exprOrNull(one(vpiLeftRange, e)) + ":" +
-               exprOrNull(one(vpiRightRange, e)) + "]";
+        return {operand(one(vpiParent, e)), literal("["), operand(one(vpiLeftRange, e)), literal(":"),
+                operand(one(vpiRightRange, e)), literal("]")};
     case tnVpiIndexedPartSelect:
-        return exprOrNull(one(vpiParent, e)) + "[" + exprOrNull(one(tnVpiBaseExpr, e)) +
-               (num(tnVpiIndexedDirection, e) == tnVpiNegIndexed ? " -: " : " +: ") + exprOrNull(one(tnVpiWidthExpr, e)) +
-               "]";
+        return {operand(one(vpiParent, e)), literal("["), operand(one(tnVpiBaseExpr, e)),
+                literal(num(tnVpiIndexedDirection, e) == tnVpiNegIndexed ? " -: " : " +: "),
+                operand(one(tnVpiWidthExpr, e)), literal("]")};
     case vpiBitSelect:
     case vpiVarSelect:
     case vpiMemoryWord:
     case vpiNetBit:
     case vpiRegBit: {
         Tn_VpiHandlePtr parent = one(vpiParent, e);
-        std::string t = parent ? expr(parent) : str(vpiName, e);
-        if (Tn_VpiHandlePtr index = one(vpiIndex, e)) return t + "[" + expr(index) + "]";
-        for (const Tn_VpiHandlePtr& i : drain(vpi_, items(vpiIndex, e))) t += "[" + expr(i) + "]";
-        return t;
+        Pieces out{parent ? operand(parent) : literal(str(vpiName, e))};
+        if (Tn_VpiHandlePtr index = one(vpiIndex, e)) {
+            out.insert(out.end(), {literal("["), operand(index), literal("]")});
+            return out;
+        }
+        for (const Tn_VpiHandlePtr& i : drain(vpi_, items(vpiIndex, e)))
+            out.insert(out.end(), {literal("["), operand(i), literal("]")});
+        return out;
     }
     case vpiFuncCall:
-    case vpiSysFuncCall: return call(e);
+    case vpiSysFuncCall:
+    case vpiTaskCall:
+    case vpiSysTaskCall: return call(e);
     default: {
         const std::string n = str(vpiName, e);
-        if (!n.empty()) return n;
-        return std::string("<unknown expression ") + N::objectType(type) + ">";
+        if (!n.empty()) return {literal(n)};
+        return {literal(std::string("<unknown expression ") + N::objectType(type) + ">")};
     }
     }
 }
 
-std::string Tn_VpiDumper::operation(const Tn_VpiHandlePtr& e) {
+Tn_VpiDumper::Pieces Tn_VpiDumper::operation(const Tn_VpiHandlePtr& e) {
     const int32_t op = num(vpiOpType, e);
-    std::vector<std::string> operands;
+    Pieces operands;
     for (const Tn_VpiHandlePtr& o : drain(vpi_, items(vpiOperand, e))) {
-        std::string t = expr(o);
+        Piece p;
+        p.operand = o;
         // Nested operations in brackets, so the text needs no precedence rules.
         if (num(vpiType, o) == vpiOperation) {
             const int32_t inner = num(vpiOpType, o);
-            if ((inner >= vpiSubOp && inner <= vpiConditionOp) || (inner >= vpiArithLShiftOp && inner <= vpiPowerOp))
-                t = "(" + t + ")";
+            p.bracket = (inner >= vpiSubOp && inner <= vpiConditionOp) || (inner >= vpiArithLShiftOp && inner <= vpiPowerOp);
         }
-        operands.push_back(t);
+        operands.push_back(p);
     }
-    auto operand = [&](size_t i) { return i < operands.size() ? operands[i] : std::string("<nullop>"); };
+    auto at = [&](size_t i) { return i < operands.size() ? operands[i] : literal("<nullop>"); };
+    // The operands with sep between them, between open and close.
+    auto joined = [&](const std::string& open, size_t from, const std::string& sep, const std::string& close) {
+        Pieces out{literal(open)};
+        for (size_t i = from; i < operands.size(); ++i) {
+            if (i > from) out.push_back(literal(sep));
+            out.push_back(operands[i]);
+        }
+        out.push_back(literal(close));
+        return out;
+    };
     const char* sym = N::opSymbol(op);
     switch (op) {
-    case vpiNullOp: return "";
-    case vpiConditionOp: return operand(0) + " ? " + operand(1) + " : " + operand(2);
-    case vpiConcatOp: return "{" + join(operands, ", ") + "}";
+    case vpiNullOp: return {};
+    case vpiConditionOp: return {at(0), literal(" ? "), at(1), literal(" : "), at(2)};
+    case vpiConcatOp: return joined("{", 0, ", ", "}");
     case vpiMultiConcatOp: {
-        std::vector<std::string> rest(operands.size() > 1 ? operands.begin() + 1 : operands.end(), operands.end());
-        return "{" + operand(0) + "{" + join(rest, ", ") + "}}";
+        Pieces out{literal("{"), at(0)};
+        const Pieces rest = joined("{", 1, ", ", "}}");
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
     }
-    case vpiEventOrOp: return join(operands, N::eventOp(op));
-    case vpiListOp: return join(operands, ", ");
-    case vpiMinTypMaxOp: return join(operands, ":");
+    case vpiEventOrOp: return joined("", 0, N::eventOp(op), "");
+    case vpiListOp: return joined("", 0, ", ", "");
+    case vpiMinTypMaxOp: return joined("", 0, ":", "");
     case vpiPosedgeOp:
-    case vpiNegedgeOp: return std::string(sym) + " " + operand(0);
+    case vpiNegedgeOp: return {literal(std::string(sym) + " "), at(0)};
     default: break;
     }
-    if (!sym) return "<unknown operation " + number(op) + ">";
-    if (op <= vpiUnaryXNorOp && operands.size() <= 1) return sym + operand(0);
-    if (operands.size() == 2) return operands[0] + " " + sym + " " + operands[1];
-    return "<unknown operation " + number(op) + ">";
+    if (sym && op <= vpiUnaryXNorOp && operands.size() <= 1) return {literal(sym), at(0)};
+    if (sym && operands.size() == 2) return {operands[0], literal(std::string(" ") + sym + " "), operands[1]};
+    return {literal("<unknown operation " + number(op) + ">")};
 }
 
 std::string Tn_VpiDumper::constant(const Tn_VpiHandlePtr& e) {
@@ -850,11 +914,17 @@ std::string Tn_VpiDumper::constant(const Tn_VpiHandlePtr& e) {
     }
 }
 
-std::string Tn_VpiDumper::call(const Tn_VpiHandlePtr& e) {
-    std::vector<std::string> args;
-    for (const Tn_VpiHandlePtr& a : drain(vpi_, items(vpiArgument, e))) args.push_back(expr(a));
-    const std::string n = str(vpiName, e);
-    return args.empty() ? n : n + "(" + join(args, ", ") + ")";
+Tn_VpiDumper::Pieces Tn_VpiDumper::call(const Tn_VpiHandlePtr& e) {
+    Pieces out{literal(str(vpiName, e))};
+    const std::vector<Tn_VpiHandlePtr> args = drain(vpi_, items(vpiArgument, e));
+    for (size_t i = 0; i < args.size(); ++i) {
+        out.push_back(literal(i ? ", " : "("));
+        Piece p;
+        p.operand = args[i];
+        out.push_back(p);
+    }
+    if (!args.empty()) out.push_back(literal(")"));
+    return out;
 }
 
 std::string Tn_VpiDumper::value(const Tn_VpiHandlePtr& h) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "access/tn_vpiiterators.h"
 #include "tarn/tn_vpi.h"
@@ -105,13 +106,25 @@ private:
     // Statements, one or more lines at level.
     void statement(const Tn_VpiHandlePtr& s, int level);
     void statementOrNull(const Tn_VpiHandlePtr& s, int level);
-    // Expressions in source-like form (annotated when switched on).
-    std::string expr(const Tn_VpiHandlePtr& e);
+    // Expressions in source-like form (annotated when switched on). Operands
+    // nest as deep as the parser allows (10,000 levels), so an expression is
+    // written from an explicit stack: each one is first taken apart into its
+    // pieces, literal text and operands.
+    struct Piece {
+        std::string text;
+        Tn_VpiHandlePtr operand;  // written in place of text when set
+        bool bracket = false;     // the operand within brackets
+    };
+    typedef std::vector<Piece> Pieces;
+    static Piece literal(const std::string& text);
+    // (A task call statement is written as an expression, without notes.)
+    std::string expr(const Tn_VpiHandlePtr& e, bool annotated = true);
     std::string exprOrNull(const Tn_VpiHandlePtr& e) { return e ? expr(e) : "<nullop>"; }
-    std::string bareExpr(const Tn_VpiHandlePtr& e);
-    std::string operation(const Tn_VpiHandlePtr& e);
+    std::string notes(const Tn_VpiHandlePtr& e);
+    Pieces pieces(const Tn_VpiHandlePtr& e);
+    Pieces operation(const Tn_VpiHandlePtr& e);
     std::string constant(const Tn_VpiHandlePtr& e);
-    std::string call(const Tn_VpiHandlePtr& e);
+    Pieces call(const Tn_VpiHandlePtr& e);
     // The value of a constant-valued object in its natural form; empty when it has none.
     std::string value(const Tn_VpiHandlePtr& h);
     // " : range [l:r]" when h has a range, else empty.
