@@ -302,7 +302,86 @@ void Tn_VpiDumper::line(int level, const std::string& t) {
 
 // ---------------------------------------------------------------- scopes
 
-void Tn_VpiDumper::scopeSection(const Tn_VpiHandlePtr& h, int level) {
+// Scopes nest as deep as the hierarchy (a chain of instances has no bound
+// but memory), so they are walked from an explicit stack: a frame per open
+// section, with the relation it is going through.
+void Tn_VpiDumper::scopeSection(const Tn_VpiHandlePtr& top, int topLevel) {
+    // The relations whose elements are sections of their own (or, for
+    // generate items, lines), in the order they are written.
+    static const struct {
+        int32_t relation;
+        const char* arrayLabel;  // arrays: their label and the relation of their elements
+        int32_t elementType;
+    } kChildren[] = {{vpiInternalScope, nullptr, 0},
+                     {vpiModule, nullptr, 0},
+                     {vpiModuleArray, "ModuleArray", vpiModule},
+                     {tnVpiGenerateItem, nullptr, 0},
+                     {tnVpiGenerateScope, nullptr, 0},
+                     {tnVpiGenerateScopeArray, "GenerateArray", tnVpiGenerateScope}};
+    const size_t kSteps = sizeof kChildren / sizeof kChildren[0];
+    struct Frame {
+        Tn_VpiHandlePtr h;
+        int level;
+        const char* arrayLabel;  // null for a scope
+        int32_t elementType;
+        size_t step;
+        Tn_VpiIteratorPtr it;
+        std::string closer;
+    };
+    std::vector<Frame> stack;
+    stack.push_back(Frame{top, topLevel, nullptr, 0, 0, Tn_VpiIteratorPtr(), std::string()});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.arrayLabel) {
+            // An array: its header, its elements one level deeper, its closer.
+            if (f.step == 0) {
+                line(f.level, attributes(f.h) + name(f.h) + " : " + f.arrayLabel + range(f.h));
+                f.it = items(f.elementType, f.h);
+                f.step = 1;
+            }
+            if (Tn_VpiHandlePtr e = vpi_.scan(f.it)) {
+                stack.push_back(Frame{e, f.level + 1, nullptr, 0, 0, Tn_VpiIteratorPtr(), std::string()});
+                continue;
+            }
+            line(f.level, std::string("End ") + f.arrayLabel);
+            stack.pop_back();
+            continue;
+        }
+        if (f.step == 0) {
+            f.closer = scopeHeader(f.h, f.level);
+            scopeContents(f.h, f.level + 1);
+            f.step = 1;
+        }
+        bool pushed = false;
+        while (!pushed && f.step <= kSteps) {
+            const auto& c = kChildren[f.step - 1];
+            if (!f.it) f.it = items(c.relation, f.h);
+            Tn_VpiHandlePtr e = vpi_.scan(f.it);
+            if (!e) {
+                f.it = Tn_VpiIteratorPtr();
+                ++f.step;
+                continue;
+            }
+            if (c.relation == tnVpiGenerateItem) {
+                generateItem(e, f.level + 1);
+                continue;
+            }
+            if (c.relation == vpiInternalScope) {
+                // Generate scopes have their own place below.
+                const int32_t t = num(vpiType, e);
+                if (t == tnVpiGenerateScope || t == tnVpiGenerateScopeArray) continue;
+            }
+            stack.push_back(Frame{e, f.level + 1, c.arrayLabel, c.elementType, 0, Tn_VpiIteratorPtr(), std::string()});
+            pushed = true;
+        }
+        if (pushed) continue;
+        specify(f.h, f.level + 1);
+        line(f.level, f.closer);
+        stack.pop_back();
+    }
+}
+
+std::string Tn_VpiDumper::scopeHeader(const Tn_VpiHandlePtr& h, int level) {
     const int32_t type = num(vpiType, h);
     std::string head = attributes(h) + name(h) + " : ";
     std::string kind;
@@ -326,10 +405,10 @@ void Tn_VpiDumper::scopeSection(const Tn_VpiHandlePtr& h, int level) {
     }
     line(level, head);
     if (on_.timeStamps && type == vpiModule) line(level + 1, "TimeStamp " + number(num(tnVpiTimeStamp, h)));
-    scopeContents(h, level + 1);
-    line(level, "End " + kind);
+    return "End " + kind;
 }
 
+// What a scope holds up to its nested sections.
 void Tn_VpiDumper::scopeContents(const Tn_VpiHandlePtr& h, int level) {
     const int32_t type = num(vpiType, h);
     ports(h, level);
@@ -344,36 +423,11 @@ void Tn_VpiDumper::scopeContents(const Tn_VpiHandlePtr& h, int level) {
     it = items(vpiPrimitive, h);
     while (Tn_VpiHandlePtr p = vpi_.scan(it)) primitive(p, level);
     it = items(vpiPrimitiveArray, h);
-    while (Tn_VpiHandlePtr a = vpi_.scan(it)) arraySection(a, "PrimitiveArray", vpiPrimitive, level);
-    it = items(vpiInternalScope, h);
-    while (Tn_VpiHandlePtr s = vpi_.scan(it)) {
-        // Generate scopes have their own place below.
-        const int32_t t = num(vpiType, s);
-        if (t != tnVpiGenerateScope && t != tnVpiGenerateScopeArray) scopeSection(s, level);
+    while (Tn_VpiHandlePtr a = vpi_.scan(it)) {
+        line(level, attributes(a) + name(a) + " : PrimitiveArray" + range(a));
+        for (const Tn_VpiHandlePtr& p : drain(vpi_, items(vpiPrimitive, a))) primitive(p, level + 1);
+        line(level, "End PrimitiveArray");
     }
-    it = items(vpiModule, h);
-    while (Tn_VpiHandlePtr m = vpi_.scan(it)) scopeSection(m, level);
-    it = items(vpiModuleArray, h);
-    while (Tn_VpiHandlePtr a = vpi_.scan(it)) arraySection(a, "ModuleArray", vpiModule, level);
-    it = items(tnVpiGenerateItem, h);
-    while (Tn_VpiHandlePtr g = vpi_.scan(it)) generateItem(g, level);
-    it = items(tnVpiGenerateScope, h);
-    while (Tn_VpiHandlePtr g = vpi_.scan(it)) scopeSection(g, level);
-    it = items(tnVpiGenerateScopeArray, h);
-    while (Tn_VpiHandlePtr a = vpi_.scan(it)) arraySection(a, "GenerateArray", tnVpiGenerateScope, level);
-    specify(h, level);
-}
-
-void Tn_VpiDumper::arraySection(const Tn_VpiHandlePtr& h, const char* label, int32_t elementType, int level) {
-    line(level, attributes(h) + name(h) + " : " + label + range(h));
-    Tn_VpiIteratorPtr it = items(elementType, h);
-    while (Tn_VpiHandlePtr e = vpi_.scan(it)) {
-        if (elementType == vpiPrimitive)
-            primitive(e, level + 1);
-        else
-            scopeSection(e, level + 1);
-    }
-    line(level, std::string("End ") + label);
 }
 
 void Tn_VpiDumper::ports(const Tn_VpiHandlePtr& h, int level) {

@@ -87,9 +87,11 @@ private:
     };
 
     // Sections.
-    void scopeSection(const Tn_VpiHandlePtr& h, int level);
+    // A scope's section and every section nested in it.
+    void scopeSection(const Tn_VpiHandlePtr& top, int level);
+    // Its header line(s); gives its closing line.
+    std::string scopeHeader(const Tn_VpiHandlePtr& h, int level);
     void scopeContents(const Tn_VpiHandlePtr& h, int level);
-    void arraySection(const Tn_VpiHandlePtr& h, const char* label, int32_t elementType, int level);
     void ports(const Tn_VpiHandlePtr& h, int level);
     void ioDecls(const Tn_VpiHandlePtr& h, int level);
     void paramAssigns(const Tn_VpiHandlePtr& h, int level);

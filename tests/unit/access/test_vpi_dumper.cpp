@@ -2,6 +2,7 @@
 // statement and expression form over a scripted object model (the dumper
 // sees only Tn_Vpi, so a model that answers like the interface shows what it
 // prints for each object), and the dump of compiled designs in both modes.
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -755,6 +756,65 @@ TEST(VpiDumperSections, DeeplyNestedExpressions) {
     for (int i = 1; i < depth; ++i) expected += " + a)";
     expected += " + a";
     EXPECT_EQ(dumped, dumpOf("m : Module m\n  assign a = " + expected + "\nEnd Module\n"));
+}
+
+// Counts what is written, keeping the first lines: a deep hierarchy's dump
+// is mostly indentation.
+class CountingBuffer : public std::streambuf {
+public:
+    size_t chars = 0, lines = 0;
+    std::string head;
+
+protected:
+    int overflow(int c) override {
+        char ch = static_cast<char>(c);
+        xsputn(&ch, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        chars += size_t(n);
+        lines += size_t(std::count(s, s + n, '\n'));
+        if (head.size() < 200) head.append(s, size_t(std::min<std::streamsize>(n, 200)));
+        return n;
+    }
+};
+
+// A hierarchy is as deep as its chain of instances (every fourth level here
+// an array of one).
+TEST(VpiDumperSections, DeepHierarchies) {
+    FakeVpi f;
+    const int depth = 16000;
+    FakeObject* top = &f.make(vpiModule, "u").set(vpiDefName, "m0");
+    size_t arrays = 0, chars = 0;
+    for (int i = 1; i < depth; ++i) {
+        FakeObject& m = f.make(vpiModule, "u").set(vpiDefName, "m");
+        if (i % 4) {
+            m.add(vpiModule, *top);
+        } else {
+            m.add(vpiModuleArray, f.make(vpiModuleArray, "a").add(vpiModule, *top));
+            ++arrays;
+        }
+        top = &m;
+    }
+    f.top.add(vpiModule, *top);
+    // Every section is a header and a closing line at its level.
+    int level = 0;
+    for (int i = depth - 1; i >= 0; --i) {
+        chars += 2 * (2 * size_t(level)) + (i ? std::strlen("u : Module m\n") : std::strlen("u : Module m0\n")) +
+                 std::strlen("End Module\n");
+        ++level;
+        if (i % 4 == 0 && i) {
+            chars += 2 * (2 * size_t(level)) + std::strlen("a : ModuleArray\n") + std::strlen("End ModuleArray\n");
+            ++level;
+        }
+    }
+    CountingBuffer buffer;
+    std::ostream out(&buffer);
+    f.dump(out);
+    EXPECT_EQ(buffer.lines, 4 + 2 * (size_t(depth) + arrays));
+    EXPECT_EQ(buffer.chars, chars + 2 * (kDots.size() + 1) + 2);
+    const std::string head = kDots + "\n\nu : Module m\n  u : Module m\n    u : Module m\n      u : Module m\n        a : ModuleArray\n";
+    EXPECT_EQ(buffer.head.substr(0, head.size()), head);
 }
 
 TEST(VpiDumperSections, TheDumpLeavesNoErrorBehind) {
