@@ -758,6 +758,28 @@ TEST(VpiDumperSections, DeeplyNestedExpressions) {
     EXPECT_EQ(dumped, dumpOf("m : Module m\n  assign a = " + expected + "\nEnd Module\n"));
 }
 
+// Statements and generate constructs nest at most 1,000 deep (the parser's
+// bound); the dump writes them by recursion.
+TEST(VpiDumperSections, StatementsAndGenerateItemsAtTheParsersNestingBound) {
+    FakeVpi f;
+    const int depth = 1000;
+    FakeObject* stmt = &f.make(vpiNullStmt);
+    FakeObject* item = &f.make(tnVpiGenerateBlock, "g");
+    FakeObject& c = f.make(vpiNet, "c");
+    for (int i = 0; i < depth; ++i) {
+        stmt = &f.make(vpiIf).to(vpiCondition, c).to(vpiStmt, *stmt);
+        item = &f.make(tnVpiGenerateIf).to(vpiCondition, c).to(tnVpiGenerateItem, *item);
+    }
+    f.top.add(vpiModule, f.make(vpiModule, "m")
+                             .set(vpiDefName, "m")
+                             .add(vpiProcess, f.make(vpiInitial).to(vpiStmt, *stmt))
+                             .add(tnVpiGenerateItem, *item));
+    const std::vector<std::string> lines = split(f.dumped(), '\n');
+    ASSERT_EQ(lines.size(), size_t(9 + 2 * depth));
+    EXPECT_EQ(lines[4 + depth], std::string(size_t(depth + 2) * 2, ' ') + ";");
+    EXPECT_EQ(lines[5 + 2 * depth], std::string(size_t(depth) * 2 + 2, ' ') + "g : GenerateBlock");
+}
+
 // Counts what is written, keeping the first lines: a deep hierarchy's dump
 // is mostly indentation.
 class CountingBuffer : public std::streambuf {
