@@ -4,9 +4,11 @@
 #include <iostream>
 #include <string>
 
+#include "access/tn_vpidumper.h"
 #include "access/tn_vpiiterators.h"
 #include "access/tn_vpinodehandle.h"
 #include "access/tn_vpinullitr.h"
+#include "util/tn_ostream.h"
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogscopes.h"
 
@@ -169,6 +171,26 @@ const char* Tn_VpiBase::keep(const Port_String& s) {
     return ring_.back().c_str();
 }
 
-// The design dumper fills these in; until then a dump writes nothing.
-void Tn_VpiDesign::dump(std::ostream&) {}
-void Tn_VpiDataDesign::dump(std::ostream&) {}
+namespace {
+
+// "tarn+dump=node": the design's own node dump; "vpi" (the default): the walk
+// over the interface; any other mode writes nothing.
+void dumpDesign(Tn_VpiBase& root, std::ostream& out) {
+    const std::string mode = Tn_VpiDumper::mode(root);
+    if (mode == "node") {
+        if (!root.design()) return;
+        Tn_OStringStream text;
+        root.design()->print(text);
+        out << text.str().c_str();
+    } else if (mode == "vpi") {
+        Tn_VpiDumper(root, out).dump();
+    }
+}
+
+}  // namespace
+
+void Tn_VpiDesign::dump(std::ostream& out) { dumpDesign(*this, out); }
+
+// The data design keeps its lists in source order, as the full one does, so
+// the same walk serves.
+void Tn_VpiDataDesign::dump(std::ostream& out) { dumpDesign(*this, out); }

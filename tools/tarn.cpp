@@ -36,6 +36,8 @@ const Command kCommands[] = {
     {"data", "read only modules, parameters, ports, nets and instances; print them as JSON (-format text: "
      "an outline; -deps: the files and missing modules of the hierarchy)", tarnData, nullptr,
      "tarn data [-format json|text] [-deps] ARGS...", true},
+    {"dump", "compile, then write the design as indented text (tarn+dump=node: the node dump)", tarnDump,
+     nullptr, "tarn dump [-elaborate] ARGS...", true},
     {"eval", "evaluate constant expressions as Tarn does", tarnEval, nullptr,
      "tarn eval [-95|-2001|-2005] [+define+<name>[=<value>]...] EXPR...", false},
     {"tokens", "preprocess and scan the sources, print every token as JSON (-count: only count)", tarnTokens,

@@ -22,6 +22,7 @@ struct TarnRun {
 
 int tarnCompile(TarnRun& run);
 int tarnData(TarnRun& run);
+int tarnDump(TarnRun& run);
 int tarnElaborate(TarnRun& run);
 int tarnEval(TarnRun& run);
 int tarnLib(TarnRun& run);
