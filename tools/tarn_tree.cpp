@@ -145,8 +145,15 @@ int tarnTree(TarnRun& run) {
     Tn_VpiPtr vpi = stored ? compiler->elaborate(rest) : compiler->compile(rest);
     if (!vpi) return 1;
     optionFiles(rest, run.filesRead);
-    Tn_VpiIteratorPtr files = vpi->iterate(tnVpiFile);
-    while (Tn_VpiHandlePtr f = vpi->scan(files)) run.filesRead.push_back(Port_String(vpi->get_str(vpiName, f)));
+    // The source files, each followed by the files it includes.
+    std::vector<Tn_VpiHandlePtr> files;
+    Tn_VpiIteratorPtr sources = vpi->iterate(tnVpiFile);
+    while (Tn_VpiHandlePtr f = vpi->scan(sources)) files.push_back(f);
+    for (size_t i = 0; i < files.size(); ++i) {
+        run.filesRead.push_back(Port_String(vpi->get_str(vpiName, files[i])));
+        Tn_VpiIteratorPtr included = vpi->iterate(tnVpiIncludedFile, files[i]);
+        while (Tn_VpiHandlePtr f = vpi->scan(included)) files.push_back(f);
+    }
     TreeWriter writer(*vpi, count);
     Tn_VpiIteratorPtr tops = vpi->iterate(vpiModule);
     while (Tn_VpiHandlePtr t = vpi->scan(tops)) run.tops.push_back(Port_String(vpi->get_str(vpiDefName, t)));

@@ -51,6 +51,7 @@ TEST(VpiData, ModulesParametersPortsNetsAndInstances) {
     EXPECT_EQ(names(*vpi, vpiParameter, top), std::vector<std::string>{"N"});
     EXPECT_EQ(vpi->get_int(vpiLocalParam, vpi->handle_by_name("N", top)), 1);
     std::vector<std::string> instances = names(*vpi, vpiModule, top);
-    EXPECT_EQ(instances, (std::vector<std::string>{"u0", "m"}));
-    EXPECT_EQ(names(*vpi, vpiModule, top, vpiDefName), (std::vector<std::string>{"leaf", "missing"}));
+    // The generate construct's instance is the module's (its region has no name).
+    EXPECT_EQ(instances, (std::vector<std::string>{"u0", "m", "u1"}));
+    EXPECT_EQ(names(*vpi, vpiModule, top, vpiDefName), (std::vector<std::string>{"leaf", "missing", "leaf"}));
 }

@@ -900,42 +900,46 @@ TEST(VpiDumperDesign, InstancesDeclarationsAndParameterValues) {
         "  initial r = 0;\n"
         "endmodule\n");
     ASSERT_EQ(d.vpi().error_count(), 0);
-    // Grows as relations and properties arrive: port connections, the
-    // integer, statement and expression texts, sizes, ranges, net types.
     EXPECT_EQ(dumpOf(d.vpi()), dumpOf(
         "top : Module top\n"
-        "  P : Parameter : Value 5\n"
-        "  S : Parameter : Value \"ab\"\n"
-        "  L : Parameter : Value 8'b10100x01\n"
-        "  R : Parameter : Value 1.5\n"
-        "  w1 : Net\n"
-        "  w2 : Net\n"
-        "  v4 : Net\n"
-        "  v2 : Net\n"
-        "  r : Reg\n"
+        "  P : Parameter : Signed : Size 32 : Value 5 : Expr 5\n"
+        "  S : Parameter : Size 16 : Value \"ab\" : Expr \"ab\"\n"
+        "  L : LocalParam : range [7:0] : Size 8 : Value 8'b10100x01 : Expr 8'b10100x01\n"
+        "  R : Parameter : Signed : Size 64 : Value 1.5 : Expr 1.5\n"
+        "  w1 : Net : Wire : Size 1\n"
+        "  w2 : Net : Wire : Size 1\n"
+        "  v4 : Net : Wire : range [3:0] : Size 4\n"
+        "  v2 : Net : Wire : range [1:0] : Size 2\n"
+        "  r : Reg : Size 1\n"
+        "  i : Variable : IntegerVar : Signed : range [31:0] : Size 32\n"
         "  Initial\n"
-        "    <nullop> = <nullop>\n"
+        "    r = 0\n"
         "  u1 : Module leaf\n"
-        "    Port a HighConn : <nullop> LowConn : <nullop>\n"
-        "    Port y HighConn : <nullop> LowConn : <nullop>\n"
-        "    a : IODecl\n"
-        "    y : IODecl\n"
-        "    W : Parameter : Value 4\n"
-        "    a : Net\n"
-        "    y : Net\n"
-        "    n : Net\n"
-        "    assign <unknown expression Undefined> = <unknown expression Undefined>\n"
+        "    Port a : Index 0 : Size 4 : Input : ConnectByName HighConn : v4 LowConn : a\n"
+        "    Port y : Index 1 : Size 1 : Output : ConnectByName HighConn : w2 LowConn : y\n"
+        "    a : IODecl : Input : range [W - 1:0] : Size 4\n"
+        "    y : IODecl : Output : Size 1\n"
+        "    ParamAssign : W = 4\n"
+        "    PortConnection : a = v4 : ConnectByName\n"
+        "    PortConnection : y = w2 : ConnectByName\n"
+        "    W : Parameter : Signed : Size 32 : Value 4 : Expr 4\n"
+        "    a : Net : Wire : range [W - 1:0] : Size 4\n"
+        "    y : Net : Wire : Size 1\n"
+        "    n : Net : Wire : range [W - 1:0] : Size 4\n"
+        "    assign y = a[0]\n"
         "  End Module\n"
         "  u2 : Module leaf\n"
-        "    Port a HighConn : <nullop> LowConn : <nullop>\n"
-        "    Port y HighConn : <nullop> LowConn : <nullop>\n"
-        "    a : IODecl\n"
-        "    y : IODecl\n"
-        "    W : Parameter : Value 2\n"
-        "    a : Net\n"
-        "    y : Net\n"
-        "    n : Net\n"
-        "    assign <unknown expression Undefined> = <unknown expression Undefined>\n"
+        "    Port a : Index 0 : Size 2 : Input HighConn : v2 LowConn : a\n"
+        "    Port y : Index 1 : Size 1 : Output HighConn : <nullop> LowConn : y\n"
+        "    a : IODecl : Input : range [W - 1:0] : Size 2\n"
+        "    y : IODecl : Output : Size 1\n"
+        "    PortConnection :  = v2\n"
+        "    PortConnection :  = <nullop>\n"
+        "    W : Parameter : Signed : Size 32 : Value 2 : Expr 2\n"
+        "    a : Net : Wire : range [W - 1:0] : Size 2\n"
+        "    y : Net : Wire : Size 1\n"
+        "    n : Net : Wire : range [W - 1:0] : Size 2\n"
+        "    assign y = a[0]\n"
         "  End Module\n"
         "End Module\n"));
 }
@@ -976,9 +980,9 @@ TEST(VpiDumperDesign, FilesWithTheirOrderAndIncludes) {
     VpiDesign d("`include \"" + inc + "\"\nmodule top; wire [`W-1:0] w; endmodule\n",
                 {second, "+tarn+vpidumper+files", "-top", "top"});
     const std::string dumped = dumpOf(d.vpi());
+    // The source files named on the command line; included files are listed under their includer.
     const std::string files = "File: " + d.file() + "\n  Order: " + d.file() + " " + inc + " " + second +
-                              "\n  Include: " + inc + "\nFile: " + inc + "\n  Order: " + inc + " " + second +
-                              "\n  Include:\nFile: " + second + "\n  Order: " + second + "\n  Include:\n";
+                              "\n  Include: " + inc + "\nFile: " + second + "\n  Order: " + second + "\n  Include:\n";
     EXPECT_NE(dumped.find("End Module\n" + files + "\n" + kDots + "\n"), std::string::npos) << dumped;
 }
 
@@ -993,17 +997,18 @@ TEST(VpiDumperDesign, TheDataCompilersDesign) {
     // the module they instantiate.
     EXPECT_EQ(dumpOf(*root), dumpOf(
         "top : Module top\n"
-        "  Port a HighConn : <nullop> LowConn : <nullop>\n"
-        "  a : IODecl\n"
-        "  P : Parameter : Value 3\n"
-        "  a : Net\n"
-        "  sub : Module sub\n"
+        "  Port a : Index 0 : Size 1 : Input HighConn : <nullop> LowConn : a\n"
+        "  a : IODecl : Input : Size 1\n"
+        "  P : Parameter : Signed : Size 32 : Value 3 : Expr 3\n"
+        "  a : Net : Wire : Size 1\n"
+        "  s : Module sub\n"
+        "    PortConnection : x = a : ConnectByName\n"
         "  End Module\n"
         "End Module\n"
         "sub : Module sub\n"
-        "  Port x HighConn : <nullop> LowConn : <nullop>\n"
-        "  x : IODecl\n"
-        "  x : Net\n"
+        "  Port x : Index 0 : Size 1 : Input HighConn : <nullop> LowConn : x\n"
+        "  x : IODecl : Input : Size 1\n"
+        "  x : Net : Wire : Size 1\n"
         "End Module\n"));
     Tn_VpiPtr node =
         Tn_Vci::create_data_compiler()->compile({Port_String("tarn"), Port_String(file.c_str()), Port_String("+tarn+dump=node")});
@@ -1038,24 +1043,18 @@ TEST(VpiDumperDesign, CorpusDumpsShowTheirHierarchy) {
         const std::string dumped = dumpOf(*root);
         ASSERT_EQ(dumped.compare(0, kDots.size() + 2, kDots + "\n\n"), 0) << sd.name;
         ASSERT_EQ(dumped.substr(dumped.size() - kDots.size() - 2), "\n" + kDots + "\n") << sd.name;
-        std::vector<std::string> instances;
+        // The dump nests generate scopes one level deeper than the tree
+        // (their arrays are sections of their own): compare without indentation.
+        auto trimmed = [](const std::string& l) { return l.substr(l.find_first_not_of(' ')); };
+        std::vector<std::string> instances, headers;
         for (const std::string& line : split(readFile(std::string(TARN_TEST_DATA) + "/elab/corpus/" + sd.name + ".tree"), '\n')) {
             const size_t open = line.find(" (");  // not a generate scope
-            if (open != std::string::npos) instances.push_back(line.substr(0, line.find(')', open) + 1));
+            if (open != std::string::npos) instances.push_back(trimmed(line.substr(0, line.find(')', open) + 1)));
         }
-        const std::vector<std::string> headers = moduleHeaders(dumped);
+        for (const std::string& h : moduleHeaders(dumped)) headers.push_back(trimmed(h));
         size_t ends = 0;
-        for (const std::string& line : split(dumped, '\n')) ends += line.find("End Module") != std::string::npos;
+        for (const std::string& line : split(dumped, '\n')) ends += !line.empty() && trimmed(line) == "End Module";
         EXPECT_EQ(ends, headers.size()) << sd.name;
-        // Instances inside generate scopes appear as the scopes' relations
-        // answer; those shown are in the hierarchy's order and nesting.
-        size_t at = 0;
-        for (const std::string& h : headers) {
-            while (at < instances.size() && instances[at] != h) ++at;
-            EXPECT_LT(at, instances.size()) << sd.name << ": " << h;
-            if (at < instances.size()) ++at;
-        }
-        ASSERT_FALSE(headers.empty()) << sd.name;
-        EXPECT_EQ(headers[0], instances[0]) << sd.name;
+        EXPECT_EQ(headers, instances) << sd.name;
     }
 }
