@@ -35,6 +35,15 @@ int Tn_VpiNodeQuery::delaySelection() const {
     return o ? o->delaySelection() : 1;
 }
 
+Tn_VerilogDeclaration* tnVpiDenoted(const Tn_VerilogName& name, const Tn_VpiNodeQuery& q) {
+    Tn_VerilogDeclaration* d = name.declaration();
+    if (!d && q.scope && name.isA(Tn_Verilog::SimpleName))
+        d = q.scope->lookup(static_cast<const Tn_VerilogSimpleName&>(name).Name);
+    if (const Tn_VerilogIODeclaration* io = Tn_VerilogNode::cast<Tn_VerilogIODeclaration>(d))
+        if (Tn_VerilogVariable* v = io->redeclaration()) d = v;
+    return d;
+}
+
 template <class Q>
 Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
     : exact_(Tn_Verilog::NodeTypeCount), any_(Tn_Verilog::NodeTypeCount, nullptr) {

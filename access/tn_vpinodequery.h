@@ -161,6 +161,12 @@ const Tn_VpiTable<Tn_VpiNodeHandle_HandleByName>& tnVpiHandleByNameTable();
 const Tn_VpiTable<Tn_VpiNodeHandle_HandleByIndex>& tnVpiHandleByIndexTable();
 const Tn_VpiTable<Tn_VpiNodeHandle_Iterate>& tnVpiIterateTable();
 
+// What a name in an expression stands for: the declaration it resolved to
+// (a simple name an elaborated copy left unresolved is looked up from the
+// scope the handle sees it in), and for a port, its net or variable rather
+// than its IO declaration (IEEE 1364: a reference to a net is the net).
+Tn_VerilogDeclaration* tnVpiDenoted(const Tn_VerilogName& name, const Tn_VpiNodeQuery& q);
+
 // Asks the same request of target instead (a module instance of its module,
 // a min:typ:max expression of the chosen expression ...), seen from
 // seenFrom when given. The target's answer is final: what it does not

@@ -378,7 +378,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(WordSelect, vpiType, vpiVarSelect),
     // A name in an expression stands for what it names (IEEE 1364: a
     // reference to a net is the net); unresolved, it has no type.
-    TN_VPI_ROW(Get, Name, vpiType, return tnVpiForward(tnVpiGetTable(), q, n.declaration());),
+    TN_VPI_ROW(Get, Name, vpiType, return tnVpiForward(tnVpiGetTable(), q, tnVpiDenoted(n, q));),
     TN_VPI_ROW(Get, ArrayVar, vpiType,
                Tn_VerilogTypeDef* t = n.TypeDef.get();
                q.result = !t ? -1 : t->isA(V::Net) ? vpiNetArray
@@ -662,9 +662,9 @@ const Tn_VerilogUdpDefn* udpOf(const Tn_VerilogPrimitive& p) {
     return p.UdpDefn ? p.UdpDefn.get() : p.SourceUdpDefn.get();
 }
 
-Port_String fullNameOf(const Tn_VerilogName* name) {
+Port_String fullNameOf(const Tn_VerilogName* name, const Tn_VpiNodeQuery& q) {
     if (!name) return Port_String();
-    const Tn_VerilogDeclaration* d = name->declaration();
+    const Tn_VerilogDeclaration* d = tnVpiDenoted(*name, q);
     return d ? d->fullPath() : name->nameText();
 }
 
@@ -673,7 +673,7 @@ const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_STR(Declaration, vpiName, n.pathName()),
     TN_VPI_STR(Declaration, vpiFullName, n.fullPath()),
     TN_VPI_STR(Name, vpiName, n.nameText()),
-    TN_VPI_STR(Name, vpiFullName, fullNameOf(&n)),
+    TN_VPI_STR(Name, vpiFullName, fullNameOf(&n, q)),
     TN_VPI_STR(Module, vpiDefName, n.DefName.str()),
     TN_VPI_STR(Module, vpiDefFile, n.DefLocation.file.str()),
     TN_VPI_STR(Module, tnVpiDefSecondaryName, n.DefSecondaryName.str()),
@@ -699,9 +699,9 @@ const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_STR(SystemFunctionCall, vpiName, n.Name.str()),
     TN_VPI_STR(SystemTaskCall, vpiName, n.Name.str()),
     TN_VPI_STR(UserFunctionCall, vpiName, n.Name ? n.Name->nameText() : Port_String()),
-    TN_VPI_STR(UserFunctionCall, vpiFullName, fullNameOf(n.Name.get())),
+    TN_VPI_STR(UserFunctionCall, vpiFullName, fullNameOf(n.Name.get(), q)),
     TN_VPI_STR(UserTaskCall, vpiName, n.Name ? n.Name->nameText() : Port_String()),
-    TN_VPI_STR(UserTaskCall, vpiFullName, fullNameOf(n.Name.get())),
+    TN_VPI_STR(UserTaskCall, vpiFullName, fullNameOf(n.Name.get(), q)),
     // "lib=work", "file=cells.v": the kind of reference and its value.
     TN_VPI_STR(UselibRef, vpiName, Port_String(V::UselibRefTypeInfo.text(n.RefType.raw())) + n.Value.str()),
     TN_VPI_STR(PortConnection, vpiName, n.Name.str()),
