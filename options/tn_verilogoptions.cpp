@@ -22,7 +22,6 @@ Port_String withoutTrailingSeparators(Port_String s) {
 
 const char* const kUsageLines[] = {
     "[-verilog2001 yes|no]",
-    "[-verilog2005 yes|no]",
     "[+pls_client]",
     "{-f <file>}",
     "[-ini <inifile>]",

@@ -36,7 +36,7 @@ TEST(TarnCli, EveryCommandAnswersHelp) {
         {"compile a.v -top x --help", "Usage: tarn compile [-E] [-M <file>] ARGS...\n"},
         {"preprocess -help", "Usage: tarn preprocess [-M <file>] ARGS...\n"},
         {"tokens -h", "Usage: tarn tokens [-count] [-M <file>] ARGS...\n"},
-        {"eval -h", "Usage: tarn eval [-95|-2001] [+define+<name>[=<value>]...] EXPR...\n"},
+        {"eval -h", "Usage: tarn eval [-95|-2001|-2005] [+define+<name>[=<value>]...] EXPR...\n"},
         {"parse -h", "Usage: tarn parse [-work <lib>] [-root <dir>] [-ini <file>] [-compact] ARGS...\n"},
         {"lib -h", "Usage: tarn lib list|show|remove|check|add-vhdl"},
         {"data '-?'", "Usage: tarn data [-format json|text] [-deps] ARGS...\n\nARGS:\n"},
