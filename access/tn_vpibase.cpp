@@ -12,9 +12,6 @@
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogscopes.h"
 
-namespace {
-const size_t kRingCapacity = 16;
-}
 
 Tn_Vpi::~Tn_Vpi() {}
 Tn_Vpi::s_data::~s_data() {}
@@ -82,7 +79,7 @@ Tn_VpiHandlePtr Tn_VpiBase::handle_by_index(int32_t index, Tn_VpiHandlePtr ref) 
 }
 
 Tn_VpiIteratorPtr Tn_VpiBase::iterate(int32_t type, Tn_VpiHandlePtr ref) {
-    return forward(ref, "Tn_Vpi::iterate: refHandle is null", Tn_VpiIteratorPtr(new Tn_VpiNullItr),
+    return forward(ref, "Tn_Vpi::iterate: refHandle is null", Tn_VpiNullItr::shared(),
                    [&](Tn_VpiHandle& h) { return h.iterate(type, options_, error_); });
 }
 
@@ -93,14 +90,14 @@ Tn_VpiIteratorPtr Tn_VpiBase::iterate(int32_t type) {
     case vpiUdp:
     case vpiUdpDefn: {
         Tn_VpiHandlePtr root = rootHandle();
-        if (!root) return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+        if (!root) return Tn_VpiNullItr::shared();
         return root->iterate(type, options_, error_);
     }
     case tnVpiFile:
     case vpiFile: return Tn_VpiIteratorPtr(new Tn_VpiFileItr(files_));
     default:
         error_.set("Tn_Vpi::iterate: type must be vpiModule when refHandle is null");
-        return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+        return Tn_VpiNullItr::shared();
     }
 }
 
@@ -166,9 +163,10 @@ void Tn_VpiBase::dump() {
 }
 
 const char* Tn_VpiBase::keep(const Port_String& s) {
-    ring_.push_back(s);
-    if (ring_.size() > kRingCapacity) ring_.pop_front();
-    return ring_.back().c_str();
+    std::string& slot = ring_[ringNext_];
+    ringNext_ = (ringNext_ + 1) % ring_.size();
+    slot.assign(s.c_str(), static_cast<size_t>(s.GetLength()));
+    return slot.c_str();
 }
 
 namespace {

@@ -3,7 +3,8 @@
 #ifndef TARN_TN_VPIBASE_H
 #define TARN_TN_VPIBASE_H
 
-#include <deque>
+#include <array>
+#include <string>
 #include <memory>
 
 #include "access/tn_vpierrorrecord.h"
@@ -60,7 +61,10 @@ private:
     Tn_VerilogFileList files_;
     int32_t errorCount_;
     Tn_VpiVerilogOptions options_;
-    std::deque<Port_String> ring_;
+    // The last 16 strings returned; slots are reused, so a returned pointer
+    // lives until its slot is written again, 16 calls later.
+    std::array<std::string, 16> ring_;
+    size_t ringNext_ = 0;
     Tn_VpiUserDataMap userData_;
     Tn_VpiErrorRecord error_;
 };

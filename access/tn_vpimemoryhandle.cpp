@@ -58,7 +58,7 @@ Tn_VpiIteratorPtr Tn_VpiMemoryHandle::iterate(int32_t type, const Options& o, Er
     if (type == vpiMemoryWord)
         return Tn_VpiIteratorPtr(new Tn_VpiMemoryWordItr(&array(), Tn_VpiItrOrigin(contextScope(), context())));
     Tn_VpiNodeQuery(node(), contextScope(), context(), type, o, e).fail("Tn_Vpi::iterate: No such object");
-    return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    return Tn_VpiNullItr::shared();
 }
 
 int32_t Tn_VpiMemoryHandle::get_int(int32_t property, const Options& o, Error& e) {
@@ -128,7 +128,7 @@ Tn_VpiHandlePtr Tn_VpiWordHandle::handle_by_index(int32_t, const Options& o, Err
 
 Tn_VpiIteratorPtr Tn_VpiWordHandle::iterate(int32_t, const Options& o, Error& e) {
     fail("Tn_Vpi::iterate: No such object relationship", o, e);
-    return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    return Tn_VpiNullItr::shared();
 }
 
 int32_t Tn_VpiWordHandle::get_int(int32_t property, const Options& o, Error& e) {

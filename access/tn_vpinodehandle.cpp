@@ -35,7 +35,7 @@ Tn_VpiHandlePtr Tn_VpiNodeHandle::handle_by_index(int32_t index, const Options& 
 
 Tn_VpiIteratorPtr Tn_VpiNodeHandle::iterate(int32_t type, const Options& o, Error& e) {
     Tn_VpiNodeHandle_Iterate q(node(), contextScope(), context(), type, o, e);
-    if (!ask(tnVpiIterateTable(), q) || !q.result) return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    if (!ask(tnVpiIterateTable(), q) || !q.result) return Tn_VpiNullItr::shared();
     return q.result;
 }
 
@@ -59,9 +59,9 @@ void Tn_VpiNodeHandle::get_value(p_vpi_value value, const Options& o, Error& e) 
     }
     if (!tnVpiWriteValue(q.result, value, e, "get_value")) {
         // At the object asked about.
-        const Port_String message = e.message();
+        const char* message = e.message();
         q.node = node();
-        q.fail(message.c_str());
+        q.fail(message);
     }
 }
 
@@ -115,7 +115,7 @@ Tn_VpiIteratorPtr Tn_VpiFileHandle::iterate(int32_t type, const Options&, Error&
     if (type == tnVpiIncludedFile || type == vpiFile) return Tn_VpiIteratorPtr(new Tn_VpiFileIncludeItr(files_, name_));
     if (type == tnVpiFileOrder || type == vpiDefFile) return Tn_VpiIteratorPtr(new Tn_VpiFileOrderItr(files_, name_));
     e.set("Tn_Vpi::iterate: No such property");
-    return Tn_VpiIteratorPtr(new Tn_VpiNullItr);
+    return Tn_VpiNullItr::shared();
 }
 
 int32_t Tn_VpiFileHandle::get_int(int32_t property, const Options&, Error& e) {

@@ -24,7 +24,7 @@ void Tn_VpiNodeQuery::fail(const char* message, int32_t level) const {
     Tn_Location at = node ? node->location() : Tn_Location();
     // Module copies made for instances keep the place of their definition.
     if (at.line == 0 && node && node->isA(Tn_Verilog::Module)) at = static_cast<Tn_VerilogModule*>(node)->DefLocation;
-    error.set(Port_String(message), at.file.str(), at.line);
+    error.set(message, at.file.c_str(), at.line);
     error.setLevel(level);
 }
 
@@ -58,19 +58,47 @@ Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
     // Stable: of two rows for one class and number, the first written answers first.
     for (auto& v : exact_)
         std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    slots_.resize(Tn_Verilog::NodeTypeCount);
+    wildcards_.resize(Tn_Verilog::NodeTypeCount);
+    for (int32_t type = 0; type < Tn_Verilog::NodeTypeCount; ++type) {
+        std::vector<int32_t> chain;
+        for (int32_t t = type;; t = Tn_Verilog::nodeBaseType(t)) {
+            chain.push_back(t);
+            if (t == Tn_Verilog::Node) break;
+        }
+        std::vector<int32_t> numbers;
+        for (int32_t t : chain)
+            for (const Entry& e : exact_[t]) numbers.push_back(e.number);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        for (int32_t n : numbers) {
+            Slot slot{n, static_cast<uint32_t>(order_.size()), 0};
+            for (int32_t t : chain) {
+                for (const Entry& e : exact_[t])
+                    if (e.number == n) order_.push_back(e.row);
+                if (any_[t]) order_.push_back(any_[t]);
+            }
+            slot.end = static_cast<uint32_t>(order_.size());
+            slots_[type].push_back(slot);
+        }
+        Slot any{Tn_VpiNodeQuery::kAnyNumber, static_cast<uint32_t>(order_.size()), 0};
+        for (int32_t t : chain)
+            if (any_[t]) order_.push_back(any_[t]);
+        any.end = static_cast<uint32_t>(order_.size());
+        wildcards_[type] = any;
+    }
 }
 
 template <class Q>
 bool Tn_VpiTable<Q>::answer(Tn_VerilogNode& node, Q& q) const {
-    for (int32_t t = node.nodeType();; t = Tn_Verilog::nodeBaseType(t)) {
-        const std::vector<Entry>& v = exact_[t];
-        auto it = std::lower_bound(v.begin(), v.end(), q.number,
-                                   [](const Entry& e, int32_t n) { return e.number < n; });
-        for (; it != v.end() && it->number == q.number; ++it)
-            if (it->row->answer(node, q)) return true;
-        if (any_[t] && any_[t]->answer(node, q)) return true;
-        if (t == Tn_Verilog::Node) return false;
-    }
+    const int32_t type = node.nodeType();
+    const std::vector<Slot>& slots = slots_[type];
+    auto it = std::lower_bound(slots.begin(), slots.end(), q.number,
+                               [](const Slot& s, int32_t n) { return s.number < n; });
+    const Slot& slot = it != slots.end() && it->number == q.number ? *it : wildcards_[type];
+    for (uint32_t i = slot.begin; i < slot.end; ++i)
+        if (order_[i]->answer(node, q)) return true;
+    return false;
 }
 
 template <class Q>

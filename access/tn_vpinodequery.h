@@ -150,6 +150,16 @@ private:
     // Per class: exact rows sorted by number, then the wildcard row (if any).
     std::vector<std::vector<Entry>> exact_;
     std::vector<const Tn_VpiRow<Q>*> any_;
+    // The same, flattened per class over its bases in the order they are
+    // asked, so that a query costs one search: for each number some class of
+    // the chain names, the rows to try; for the others, the wildcards.
+    struct Slot {
+        int32_t number;
+        uint32_t begin, end;  // into order_
+    };
+    std::vector<std::vector<Slot>> slots_;
+    std::vector<Slot> wildcards_;
+    std::vector<const Tn_VpiRow<Q>*> order_;
 };
 
 // The tables, one per request family.

@@ -347,7 +347,7 @@ const Tn_VpiRow<I> kIterate[] = {
     TN_VPI_MANY(ModuleArray, vpiModule, n.ModuleInstance),
     TN_VPI_MANY(PrimitiveArray, vpiPrimitive, n.Primitive),
     TN_VPI_ROW(I, GenerateArray, tnVpiGenerateScope,
-               q.result = q.flattenGenerate() ? Tn_VpiIteratorPtr(new Tn_VpiNullItr)
+               q.result = q.flattenGenerate() ? Tn_VpiNullItr::shared()
                                               : Tn_VpiIteratorPtr(new Tn_VpiMapItr(n.Generate.raw(), Tn_VpiItrOrigin(q)));
                return true;),
 

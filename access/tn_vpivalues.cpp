@@ -1,6 +1,7 @@
 // Values of constant-valued objects, and their writing into the caller's
 // s_vpi_value record in each format.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,10 @@ const Tn_VpiTable<Tn_VpiNodeHandle_GetValue>& tnVpiGetValueTable() {
 }
 
 bool tnVpiWriteValue(const Tn_VerilogValuePtr& v, p_vpi_value record, Tn_VpiErrorRecord& error, const char* op) {
-    char message[80];
+    const bool sd = std::strcmp(op, "get_sd_value") == 0;
     if (!record) return false;
     if (!v || v->isNull()) {
-        std::snprintf(message, sizeof message, "Tn_Vpi::%s: Could not evaluate", op);
-        error.set(Port_String(message));
+        error.set(sd ? "Tn_Vpi::get_sd_value: Could not evaluate" : "Tn_Vpi::get_value: Could not evaluate");
         return false;
     }
     int32_t format = record->format;
@@ -145,10 +145,8 @@ bool tnVpiWriteValue(const Tn_VerilogValuePtr& v, p_vpi_value record, Tn_VpiErro
         record->value.time = &t;
         return true;
     }
-    default: {
-        std::snprintf(message, sizeof message, "Tn_Vpi::%s: Unsupported format", op);
-        error.set(Port_String(message));
+    default:
+        error.set(sd ? "Tn_Vpi::get_sd_value: Unsupported format" : "Tn_Vpi::get_value: Unsupported format");
         return false;
-    }
     }
 }

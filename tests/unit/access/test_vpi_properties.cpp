@@ -537,10 +537,8 @@ TEST_F(VpiProperties, StringRingKeepsSixteen) {
     const std::string copy = first;
     for (int i = 0; i < 15; ++i) vpi().get_str(vpiName, d.at("top.rs"));
     EXPECT_EQ(std::string(first), copy);  // 16 strings kept: still valid
-    // The 17th result retires the first: what it pointed to now belongs to
-    // no result (checked by the ring's content, not by reading it).
+    // The 17th result retires the first (its storage is reused).
     const char* last = vpi().get_str(vpiName, d.at("top.rs"));
-    EXPECT_NE(first, last);
     EXPECT_STREQ(last, "rs");
     std::vector<std::string> kept;
     for (int i = 0; i < 16; ++i) kept.push_back(vpi().get_str(vpiFullName, d.at("top.wa")));
