@@ -290,6 +290,17 @@ int32_t udpInputs(const Tn_VerilogUdpDefn& u) {
 #define TN_VPI_TO_TYPEDEF(Class, number) \
     TN_VPI_ROW(Get, Class, number, return tnVpiForward(tnVpiGetTable(), q, n.typeDef());)
 
+// The object type of a sequential or parallel block (named or not).
+bool blockType(Get& q, V::BlockType type, int32_t sequential, int32_t parallel, const char* unknown) {
+    if (type != V::SequentialBlock && type != V::ParallelBlock) {
+        q.fail(unknown, Tn_VpiErrorRecord::LEVEL_INTERNAL);
+        q.result = -1;
+    } else {
+        q.result = type == V::ParallelBlock ? parallel : sequential;
+    }
+    return true;
+}
+
 const Tn_VpiRow<Get> kGet[] = {
     // Object types.
     TN_VPI_INT(Module, vpiType, vpiModule),
@@ -297,11 +308,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(Task, vpiType, vpiTask),
     TN_VPI_INT(Function, vpiType, vpiFunction),
     TN_VPI_ROW(Get, Block, vpiType,
-               if (n.BlockType != V::SequentialBlock && n.BlockType != V::ParallelBlock) {
-                   q.fail("Tn_Vpi::get: unknown block type", Tn_VpiErrorRecord::LEVEL_INTERNAL);
-                   q.result = -1;
-               } else q.result = n.BlockType == V::ParallelBlock ? vpiNamedFork : vpiNamedBegin;
-               return true;),
+               return blockType(q, n.BlockType, vpiNamedBegin, vpiNamedFork, "Tn_Vpi::get: unknown block type");),
     TN_VPI_INT(UdpDefn, vpiType, vpiUdpDefn),
     TN_VPI_ROW(Get, Primitive, vpiType, return mapped(q, n.PrimitiveType.raw(), kPrimObjectType, kUnknownPrimitive);),
     TN_VPI_INT(ModuleArray, vpiType, vpiModuleArray),
@@ -329,11 +336,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(Deassign, vpiType, vpiDeassign),
     TN_VPI_INT(Release, vpiType, vpiRelease),
     TN_VPI_ROW(Get, BlockStatement, vpiType,
-               if (n.BlockType != V::SequentialBlock && n.BlockType != V::ParallelBlock) {
-                   q.fail("Tn_Vpi::get: unknown block statement type", Tn_VpiErrorRecord::LEVEL_INTERNAL);
-                   q.result = -1;
-               } else q.result = n.BlockType == V::ParallelBlock ? vpiFork : vpiBegin;
-               return true;),
+               return blockType(q, n.BlockType, vpiBegin, vpiFork, "Tn_Vpi::get: unknown block statement type");),
     TN_VPI_INT(If, vpiType, n.FalseStatement ? vpiIfElse : vpiIf),
     TN_VPI_INT(EventTrigger, vpiType, vpiEventStmt),
     TN_VPI_INT(For, vpiType, vpiFor),
