@@ -1,5 +1,8 @@
 #include "tests/support/parsercorpus.h"
 
+#include <cstdlib>
+#include <iostream>
+
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -32,6 +35,17 @@ std::string parserCorpusDir() { return std::string(TARN_TEST_DATA) + "/parser"; 
 
 std::string sharedCorpusDir(const std::string& corpus) { return std::string(TARN_SHARED_DIR) + "/corpus/" + corpus; }
 
+bool skippedUnderSanitizers(const SharedDesign& d) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (d.lines > 50000) {
+        std::cout << "[ skipped  ] " << d.name << " (" << d.lines << " lines) under the sanitizers\n";
+        return true;
+    }
+#endif
+    (void)d;
+    return false;
+}
+
 bool readSharedDesigns(std::vector<SharedDesign>& designs, const std::string& corpus) {
     std::ifstream manifest(sharedCorpusDir(corpus) + "/MANIFEST.tsv");
     if (!manifest) return false;
@@ -47,6 +61,7 @@ bool readSharedDesigns(std::vector<SharedDesign>& designs, const std::string& co
         for (const std::string& i : words(col[6])) d.args.push_back("+incdir+" + base + i);
         for (const std::string& m : words(col[7])) d.args.push_back("+define+" + m);
         d.tops = words(col[4]);
+        if (col.size() > 9 && !col[9].empty()) d.lines = std::atol(col[9].c_str());
         designs.push_back(d);
     }
     return true;

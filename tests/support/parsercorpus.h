@@ -34,7 +34,13 @@ struct SharedDesign {
     std::string name;
     std::vector<std::string> args;
     std::vector<std::string> tops;
+    long lines = 0;  // as the manifest counts them
 };
+// Whether a whole-design test leaves d out in this build: under the
+// sanitizers, designs of more than 50,000 lines (one design elaborates to
+// tens of thousands of modules, which would take the sanitized suite past
+// its time). Says so on standard output when it does.
+bool skippedUnderSanitizers(const SharedDesign& d);
 // Where a shared corpus is (TARN_SHARED_DIR/corpus/<corpus>): "designs",
 // the open corpus, or "designs-2005", written in Verilog-2005.
 std::string sharedCorpusDir(const std::string& corpus = "designs");

@@ -799,6 +799,7 @@ TEST(VpiCodeCorpus, EveryStatementAndExpressionIsReached) {
     const Relations ones(false), manys(true);
     size_t total = 0;
     for (const SharedDesign& sd : designs) {
+        if (skippedUnderSanitizers(sd)) continue;
         Tn_Vci::ArgList args{Port_String("tarn")};
         for (const std::string& a : sd.args) args.push_back(Port_String(a.c_str()));
         for (const std::string& t : sd.tops) {

@@ -95,6 +95,7 @@ TEST(VpiCorpusNavigation, EveryDesignWalksToItsStoredHierarchy) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     for (const SharedDesign& d : designs) {
+        if (skippedUnderSanitizers(d)) continue;
         Tn_Vci::ArgList args{Port_String("tarn")};
         for (const std::string& a : d.args) args.push_back(Port_String(a.c_str()));
         for (const std::string& t : d.tops) {

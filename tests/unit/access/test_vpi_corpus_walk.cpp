@@ -143,6 +143,7 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     for (const SharedDesign& d : designs) {
+        if (skippedUnderSanitizers(d)) continue;
         CaptureSink sink;
         Tn_VpiPtr vpi = compile(d);
         ASSERT_TRUE(vpi) << d.name;

@@ -1032,6 +1032,7 @@ TEST(VpiDumperDesign, CorpusDumpsShowTheirHierarchy) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     for (const SharedDesign& sd : designs) {
+        if (skippedUnderSanitizers(sd)) continue;
         Tn_Vci::ArgList args{Port_String("tarn")};
         for (const std::string& a : sd.args) args.push_back(Port_String(a.c_str()));
         for (const std::string& t : sd.tops) {

@@ -489,6 +489,7 @@ TEST(VpiPropertiesCorpus, EveryNodeOfEveryDesignAnswersQuietly) {
     size_t nodes = 0, asked = 0;
     double seconds = 0;
     for (const SharedDesign& sd : designs) {
+        if (skippedUnderSanitizers(sd)) continue;
         Tn_Vci::ArgList args{Port_String("tarn")};
         for (const std::string& a : sd.args) args.push_back(Port_String(a.c_str()));
         for (const std::string& t : sd.tops) {

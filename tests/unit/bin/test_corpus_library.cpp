@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <map>
+#include <sstream>
 
+#include "tarn/tn_vci.h"
 #include "tests/support/capturesink.h"
 #include "tests/support/parsercorpus.h"
 #include "tests/support/testfiles.h"
@@ -46,6 +48,16 @@ std::string dumpOf(const Tn_VerilogDesign& d) {
     return std::to_string(out.length) + ":" + std::to_string(out.hash);
 }
 
+// The design dump (through design access) of a compiler run, as length and hash.
+std::string designDumpOf(const Tn_VpiPtr& root) {
+    std::ostringstream out;
+    if (root) root->dump(out);
+    const std::string text = out.str();
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return std::to_string(text.size()) + ":" + std::to_string(hash);
+}
+
 // How many nodes of each class the design has.
 std::map<int32_t, size_t> typesOf(const Tn_VerilogDesign& d) {
     std::map<int32_t, size_t> types;
@@ -77,6 +89,7 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
         const std::string expectedCounts = Tn_VerilogHierarchyReport::countText(*expected);
         const std::map<int32_t, size_t> expectedTypes = typesOf(*expected);
         const std::string expectedTree = Tn_VerilogHierarchyReport::tree(*expected);
+        const std::string expectedDesignDump = designDumpOf(Tn_Vci::create_compiler()->compile(argsOf(d.args, tops)));
         for (bool compact : {false, true}) {
             TempDir dir;
             Strings where{"-root", dir.path(), "-work", "lib_" + d.name};
@@ -100,6 +113,9 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
             if (dump) {
                 EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
             }
+            // The design dump through design access, from the stored units.
+            EXPECT_EQ(designDumpOf(Tn_Vci::create_compiler()->elaborate(args)), expectedDesignDump)
+                << d.name << (compact ? " compact" : "");
         }
     }
     EXPECT_GE(designs.size(), 13u);

@@ -28,6 +28,7 @@ TEST(TarnTreeCorpus, PrintsTheStoredHierarchyOfEveryDesign) {
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     const std::string data = std::string(TARN_TEST_DATA) + "/elab/corpus/";
     for (const SharedDesign& d : designs) {
+        if (skippedUnderSanitizers(d)) continue;
         CommandResult tree = runTarn("-q tree" + commandLine(d));
         EXPECT_EQ(tree.status, 0) << d.name << "\n" << tree.err;
         EXPECT_EQ(tree.out, readFile(data + d.name + ".tree")) << d.name;
