@@ -89,7 +89,9 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
         const std::string expectedCounts = Tn_VerilogHierarchyReport::countText(*expected);
         const std::map<int32_t, size_t> expectedTypes = typesOf(*expected);
         const std::string expectedTree = Tn_VerilogHierarchyReport::tree(*expected);
-        const std::string expectedDesignDump = designDumpOf(Tn_Vci::create_compiler()->compile(argsOf(d.args, tops)));
+        const bool designDump = !skippedUnderSanitizers(d);
+        const std::string expectedDesignDump =
+            designDump ? designDumpOf(Tn_Vci::create_compiler()->compile(argsOf(d.args, tops))) : std::string();
         for (bool compact : {false, true}) {
             TempDir dir;
             Strings where{"-root", dir.path(), "-work", "lib_" + d.name};
@@ -114,8 +116,10 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
                 EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
             }
             // The design dump through design access, from the stored units.
-            EXPECT_EQ(designDumpOf(Tn_Vci::create_compiler()->elaborate(args)), expectedDesignDump)
-                << d.name << (compact ? " compact" : "");
+            if (designDump) {
+                EXPECT_EQ(designDumpOf(Tn_Vci::create_compiler()->elaborate(args)), expectedDesignDump)
+                    << d.name << (compact ? " compact" : "");
+            }
         }
     }
     EXPECT_GE(designs.size(), 13u);
