@@ -100,6 +100,12 @@ TEST_F(Verilog2005, TarnHintsAtTheModeAfterAnError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(f + ":1:53: error: Generated begin-end blocks must be named\n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(f + ":1:53: note: accepted with -2005\n"), std::string::npos) << r.err;
+    r = runTarn("-diag-format classic compile " + f);
+    EXPECT_NE(r.err.find("Generated begin-end blocks must be named\nNote: accepted with -2005\n"), std::string::npos) << r.err;
+    r = runTarn("-diag-format json compile " + f);
+    EXPECT_NE(r.err.find("\"severity\":\"note\",\"identifier\":\"Hint\",\"text\":\"accepted with -2005\"}"),
+              std::string::npos)
+        << r.err;
     r = runTarn("compile -2005 " + f);
     EXPECT_EQ(r.status, 0) << r.err;
     // Errors that the mode does not change get no hint.
