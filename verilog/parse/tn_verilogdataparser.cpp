@@ -226,32 +226,14 @@ void Tn_VerilogDataParser::reportError(const antlr::RecognitionException& ex) {
                          ex.getMessage().c_str());
 }
 
-namespace {
-
-Tn_Location lookaheadPlace(antlr::Parser& p) {
-    try {
-        TokenRef t = p.LT(1);
-        if (t) return Tn_Location(Tn_Symbol(t->getFilename().c_str()), t->getLine(), t->getColumn());
-    } catch (const antlr::ANTLRException&) {
-    }
-    return Tn_Location();
-}
-
-}  // namespace
-
 std::string Tn_VerilogDataParser::getFilename() const {
-    try {
-        TokenRef t = const_cast<Tn_VerilogDataParser&>(*this).LT(1);
-        if (t) return t->getFilename();
-    } catch (const antlr::ANTLRException&) {
-    }
-    return std::string();
+    return tnLookaheadFile(const_cast<Tn_VerilogDataParser&>(*this));
 }
 
 void Tn_VerilogDataParser::reportError(const std::string& s) {
-    TN_ISSUE_LOC(DataSyntaxErrorAhead, lookaheadPlace(*this), s.c_str());
+    TN_ISSUE_LOC(DataSyntaxErrorAhead, tnLookaheadPlace(*this), s.c_str());
 }
 
 void Tn_VerilogDataParser::reportWarning(const std::string& s) {
-    TN_ISSUE_LOC(DataSyntaxWarningAhead, lookaheadPlace(*this), s.c_str());
+    TN_ISSUE_LOC(DataSyntaxWarningAhead, tnLookaheadPlace(*this), s.c_str());
 }

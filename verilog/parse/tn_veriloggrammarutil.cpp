@@ -1,5 +1,7 @@
 #include "verilog/parse/tn_veriloggrammarutil.h"
 
+#include <antlr/Parser.hpp>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -173,4 +175,22 @@ unsigned Tn_VerilogGrammarUtil::edgeDescriptorBit(int type) {
     case T::EDGE_X0: return 1u << 4;
     default: return 1u << 5;
     }
+}
+
+std::string tnLookaheadFile(antlr::Parser& p) {
+    try {
+        antlr::RefToken t = p.LT(1);
+        if (t) return t->getFilename();
+    } catch (const antlr::ANTLRException&) {
+    }
+    return std::string();
+}
+
+Tn_Location tnLookaheadPlace(antlr::Parser& p) {
+    try {
+        antlr::RefToken t = p.LT(1);
+        if (t) return Tn_Location(Tn_Symbol(t->getFilename().c_str()), t->getLine(), t->getColumn());
+    } catch (const antlr::ANTLRException&) {
+    }
+    return Tn_Location();
 }

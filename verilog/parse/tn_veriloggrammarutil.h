@@ -18,6 +18,15 @@
 #include "util/tn_message.h"
 #include "util/tn_rcstring.h"
 
+namespace antlr {
+class Parser;
+}
+
+// The file and the place of a parser's lookahead token, where syntax errors
+// are reported (empty when even that token cannot be read).
+std::string tnLookaheadFile(antlr::Parser& p);
+Tn_Location tnLookaheadPlace(antlr::Parser& p);
+
 typedef antlr::RefToken TokenRef;
 
 class Tn_VerilogLexer;

@@ -184,40 +184,15 @@ void Tn_VerilogParser::reportError(const antlr::RecognitionException& ex) {
                          ex.getMessage().c_str());
 }
 
-namespace {
-
-// The location prefix of the current lookahead token ("" when even that
-// cannot be read).
-std::string lookaheadPrefixFile(antlr::Parser& p) {
-    try {
-        TokenRef t = p.LT(1);
-        if (t) return t->getFilename();
-    } catch (const antlr::ANTLRException&) {
-    }
-    return std::string();
-}
-
-// The place of the current lookahead token (none when even that cannot be read).
-Tn_Location lookaheadPlace(antlr::Parser& p) {
-    try {
-        TokenRef t = p.LT(1);
-        if (t) return Tn_Location(Tn_Symbol(t->getFilename().c_str()), t->getLine(), t->getColumn());
-    } catch (const antlr::ANTLRException&) {
-    }
-    return Tn_Location();
-}
-
-}  // namespace
-
 std::string Tn_VerilogParser::getFilename() const {
     // Errors are located in the file of the token they are about.
-    return lookaheadPrefixFile(const_cast<Tn_VerilogParser&>(*this));
+    return tnLookaheadFile(const_cast<Tn_VerilogParser&>(*this));
 }
 
 void Tn_VerilogParser::reportError(const std::string& s) {
-    TN_ISSUE_LOC(SyntaxErrorAhead, lookaheadPlace(*this), s.c_str());
+    TN_ISSUE_LOC(SyntaxErrorAhead, tnLookaheadPlace(*this), s.c_str());
 }
 
 void Tn_VerilogParser::reportWarning(const std::string& s) {
-    TN_ISSUE_LOC(SyntaxWarningAhead, lookaheadPlace(*this), s.c_str());
+    TN_ISSUE_LOC(SyntaxWarningAhead, tnLookaheadPlace(*this), s.c_str());
 }
