@@ -72,6 +72,7 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     for (const SharedDesign& d : designs) {
+        if (skippedUnderSanitizers(d)) continue;
         Strings tops;
         for (const std::string& t : d.tops) {
             tops.push_back("-top");
@@ -89,9 +90,7 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
         const std::string expectedCounts = Tn_VerilogHierarchyReport::countText(*expected);
         const std::map<int32_t, size_t> expectedTypes = typesOf(*expected);
         const std::string expectedTree = Tn_VerilogHierarchyReport::tree(*expected);
-        const bool designDump = !skippedUnderSanitizers(d);
-        const std::string expectedDesignDump =
-            designDump ? designDumpOf(Tn_Vci::create_compiler()->compile(argsOf(d.args, tops))) : std::string();
+        const std::string expectedDesignDump = designDumpOf(Tn_Vci::create_compiler()->compile(argsOf(d.args, tops)));
         for (bool compact : {false, true}) {
             TempDir dir;
             Strings where{"-root", dir.path(), "-work", "lib_" + d.name};
@@ -116,10 +115,8 @@ TEST(CorpusLibrary, StoredUnitsElaborateToTheDesignTheSourcesGive) {
                 EXPECT_EQ(dumpOf(*loaded), expectedDump) << d.name << (compact ? " compact" : "");
             }
             // The design dump through design access, from the stored units.
-            if (designDump) {
-                EXPECT_EQ(designDumpOf(Tn_Vci::create_compiler()->elaborate(args)), expectedDesignDump)
-                    << d.name << (compact ? " compact" : "");
-            }
+            EXPECT_EQ(designDumpOf(Tn_Vci::create_compiler()->elaborate(args)), expectedDesignDump)
+                << d.name << (compact ? " compact" : "");
         }
     }
     EXPECT_GE(designs.size(), 13u);

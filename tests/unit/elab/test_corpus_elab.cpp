@@ -64,6 +64,7 @@ TEST(CorpusElaboration, EveryDesignElaboratesCleanlyToItsStoredHierarchy) {
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     for (const SharedDesign& d : designs) {
+        if (skippedUnderSanitizers(d)) continue;
         CaptureSink sink;
         std::unique_ptr<Tn_VerilogDesign> design = elaborate(d, d.tops, sink);
         EXPECT_EQ(sink.errors(), Strings{}) << d.name;
@@ -79,6 +80,9 @@ TEST(CorpusElaboration, EveryDesignElaboratesCleanlyToItsStoredHierarchy) {
 }
 
 TEST(CorpusElaboration, InstanceCountsAgreeWithYosys) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the same elaborations as EveryDesignElaboratesCleanlyToItsStoredHierarchy: run without sanitizers";
+#endif
     std::vector<SharedDesign> designs;
     if (!readSharedDesigns(designs)) GTEST_SKIP() << "the shared design corpus is not at " << sharedCorpusDir();
     // design -> top -> definition -> count
