@@ -32,7 +32,7 @@ bool mapped(Get& q, int32_t value, const int32_t (&map)[N], const char* message)
 
 // In the order of the model's enumerations (tn_verilogenums.def).
 const int32_t kNetType[] = {vpiSupply0, vpiSupply1, vpiTri,  vpiTriAnd, vpiTriOr, vpiTri0,
-                            vpiTri1,    vpiWire,    vpiWand, vpiWor,    vpiTriReg};
+                            vpiTri1,    vpiWire,    vpiWand, vpiWor,    vpiTriReg, vpiUwire};
 const int32_t kChargeStrength[] = {vpiSmallCharge, vpiMediumCharge, vpiLargeCharge};
 const int32_t kDriveStrength[] = {vpiHiZ, vpiSupplyDrive, vpiStrongDrive, vpiPullDrive, vpiWeakDrive};
 const int32_t kUnconnDrive[] = {vpiHighZ, vpiPull0, vpiPull1};

@@ -1,10 +1,13 @@
 #include "tools/tarn_diagnostics.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "port/port_file.h"
 #include "util/tn_json.h"
 #include "verilog/check/tn_verilogsystf.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
 
 namespace {
 
@@ -73,10 +76,20 @@ bool TarnDiagnostics::formatNamed(const std::string& name, Format& format) {
 namespace {
 
 // Whether an error is about a construct Verilog-2005 allows: unnamed
-// generate loop blocks, and the system functions and tasks it adds.
+// generate loop blocks, the system functions and tasks it adds, and its
+// directives (whose use reads as an undefined macro, a warning unless
+// preprocessing is strict).
 bool acceptedWith2005(const Port_MsgRecord& m) {
-    if (m.level != PORT_MSG_ERROR || !m.identifier) return false;
+    if (!m.identifier) return false;
     const std::string id = m.identifier;
+    if (id == "MacroUndefined" || id == "MacroNotDefined") {
+        const std::string body = m.body ? m.body : "";
+        const size_t tick = body.find('`');
+        const size_t end = body.find(' ', tick);
+        return tick != std::string::npos && end != std::string::npos &&
+               Tn_VerilogDirectiveState::is2005DirectiveName(Port_String(body.substr(tick + 1, end - tick - 1).c_str()));
+    }
+    if (m.level != PORT_MSG_ERROR) return false;
     if (id == "GenerateBlockUnnamed" || id == "ConditionalGenerateUnnamed") return true;
     if (id != "UnknownSystemFunction" && id != "UnknownSystemTask") return false;
     const std::string body = m.body ? m.body : "";
@@ -95,7 +108,26 @@ void TarnDiagnostics::receive(const Port_MsgRecord& m) {
     case JSON: json(m); break;
     case GCC: gcc(m); break;
     }
-    if (acceptedWith2005(m)) hint(m, "accepted with -2005");
+    if (acceptedWith2005(m) || afterUwire(m)) hint(m, "accepted with -2005");
+}
+
+// A syntax error right after the word uwire, a net type only for Verilog-2005.
+bool TarnDiagnostics::afterUwire(const Port_MsgRecord& m) {
+    if (m.level != PORT_MSG_ERROR || !m.identifier || std::strcmp(m.identifier, "SyntaxError") != 0) return false;
+    std::string line;
+    if (m.location.column < 1 || !sourceLine(m.location.file, m.location.line, line)) return false;
+    // What a net declaration goes on with: a range, a delay or a name.
+    const size_t at = static_cast<size_t>(m.location.column - 1);
+    const char next = at < line.size() ? line[at] : '\0';
+    if (!(std::isalpha(static_cast<unsigned char>(next)) || next == '_' || next == '\\' || next == '[' || next == '#'))
+        return false;
+    std::string before = line.substr(0, at);
+    before.erase(before.find_last_not_of(" \t") + 1);
+    static const std::string word = "uwire";
+    if (before.size() < word.size() || before.compare(before.size() - word.size(), word.size(), word) != 0) return false;
+    const size_t start = before.size() - word.size();
+    return start == 0 || !(std::isalnum(static_cast<unsigned char>(before[start - 1])) || before[start - 1] == '_' ||
+                           before[start - 1] == '$' || before[start - 1] == '\\');
 }
 
 void TarnDiagnostics::hint(const Port_MsgRecord& m, const char* text) {

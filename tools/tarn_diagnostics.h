@@ -38,6 +38,7 @@ private:
     void hint(const Port_MsgRecord& m, const char* text);
     // The text of a line of a file ("" with false when it cannot be read).
     bool sourceLine(const std::string& file, int line, std::string& text);
+    bool afterUwire(const Port_MsgRecord& m);
 
     Format format_;
     bool verbose_;

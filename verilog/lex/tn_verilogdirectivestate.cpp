@@ -18,6 +18,7 @@ constexpr std::string_view kDirectives1995[] = {"celldefine", "default_nettype",
                                                 "endif", "ifdef", "include", "nounconnected_drive", "resetall",
                                                 "timescale", "unconnected_drive", "undef"};
 constexpr std::string_view kDirectives2001[] = {"elsif", "ifndef", "line"};
+constexpr std::string_view kDirectives2005[] = {"begin_keywords", "end_keywords", "pragma"};
 constexpr std::string_view kNetTypes[] = {"wire", "tri", "tri0", "wand", "triand", "tri1", "wor", "trior", "trireg"};
 
 struct TimeLiteral {
@@ -64,14 +65,17 @@ void Tn_VerilogDirectiveState::setTimescale(int32_t unit, int32_t precision) {
     timescaleGiven_ = true;
 }
 
-bool Tn_VerilogDirectiveState::isDirectiveName(const Port_String& name, bool verilog2001) {
-    return inList(kDirectives1995, name) || (verilog2001 && inList(kDirectives2001, name));
+bool Tn_VerilogDirectiveState::isDirectiveName(const Port_String& name, int language) {
+    return inList(kDirectives1995, name) || (language >= 2001 && inList(kDirectives2001, name)) ||
+           (language >= 2005 && inList(kDirectives2005, name));
 }
+
+bool Tn_VerilogDirectiveState::is2005DirectiveName(const Port_String& name) { return inList(kDirectives2005, name); }
 
 bool Tn_VerilogDirectiveState::is2001DirectiveName(const Port_String& name) { return inList(kDirectives2001, name); }
 
-bool Tn_VerilogDirectiveState::isNetType(const Port_String& name, bool verilog2001) {
-    return inList(kNetTypes, name) || (verilog2001 && name == "none");
+bool Tn_VerilogDirectiveState::isNetType(const Port_String& name, int language) {
+    return inList(kNetTypes, name) || (language >= 2001 && name == "none") || (language >= 2005 && name == "uwire");
 }
 
 bool Tn_VerilogDirectiveState::timeLiteral(const Port_String& text, int32_t& exponent) {

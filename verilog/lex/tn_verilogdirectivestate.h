@@ -66,9 +66,11 @@ public:
     Tn_StringList& uselib() { return uselib_; }
 
     // Fixed tables.
-    static bool isDirectiveName(const Port_String& name, bool verilog2001);
+    // language: the year of the mode (1995, 2001, 2005).
+    static bool isDirectiveName(const Port_String& name, int language);
     static bool is2001DirectiveName(const Port_String& name);
-    static bool isNetType(const Port_String& name, bool verilog2001);
+    static bool is2005DirectiveName(const Port_String& name);
+    static bool isNetType(const Port_String& name, int language);
     // Exponent of a time literal such as "10ns" (-8); false when it is none.
     static bool timeLiteral(const Port_String& text, int32_t& exponent);
 

@@ -25,11 +25,12 @@ const int kFileBufferSize = 64 * 1024;
 // identifier, so an open-addressing table with a cheap hash.
 class KeywordTable {
 public:
-    enum Kind { KEYWORD, KEYWORD_2001, TIMING_CHECK, FIXED, LITERAL };
+    enum Kind { KEYWORD, KEYWORD_2001, KEYWORD_CONFIG, KEYWORD_2005, TIMING_CHECK, FIXED, LITERAL };
     struct Entry {
         std::string_view text;
         int type;
-        bool only2001;
+        // The smallest keyword set that reserves the word.
+        Tn_VerilogFlexLexer::KeywordSet since;
     };
 
     KeywordTable() {
@@ -43,9 +44,15 @@ public:
 #include "verilog/lex/tn_verilogtokens.def"
 #undef TN_TOKEN
         };
-        for (const Row& r : rows)
-            if (r.kind == KEYWORD || r.kind == KEYWORD_2001 || r.kind == TIMING_CHECK)
-                insert(Entry{r.text, r.type, r.kind == KEYWORD_2001});
+        typedef Tn_VerilogFlexLexer L;
+        for (const Row& r : rows) switch (r.kind) {
+            case KEYWORD:
+            case TIMING_CHECK: insert(Entry{r.text, r.type, L::KEYWORDS_1995}); break;
+            case KEYWORD_2001: insert(Entry{r.text, r.type, L::KEYWORDS_2001_NOCONFIG}); break;
+            case KEYWORD_CONFIG: insert(Entry{r.text, r.type, L::KEYWORDS_2001}); break;
+            case KEYWORD_2005: insert(Entry{r.text, r.type, L::KEYWORDS_2005}); break;
+            default: break;
+            }
     }
     // The keyword (or, for "$..." texts, the timing check) of that text.
     const Entry* find(std::string_view text) const {
@@ -57,7 +64,7 @@ public:
     }
 
 private:
-    static constexpr size_t kSlots = 512;  // a power of two, well above the 136 entries
+    static constexpr size_t kSlots = 512;  // a power of two, well above the 137 entries
     static constexpr size_t kMask = kSlots - 1;
     static size_t hash(std::string_view s) {
         size_t h = s.size();
@@ -234,6 +241,9 @@ void Tn_VerilogFlexLexer::start() {
     resetInput();
     const Tn_VerilogOptions& o = state_.options();
     verilog2001_ = o.verilog2001() != 0;
+    verilog2005_ = o.verilog2005();
+    keywords_ = verilog2005_ ? KEYWORDS_2005 : verilog2001_ ? KEYWORDS_2001 : KEYWORDS_1995;
+    keywordStack_.clear();
     strict_ = o.strictPreprocessing();
     pragmas_ = o.hasPlusArg("pls_client");
     debug_ = o.hasPlusArg("tarn+lexer+debug");
@@ -524,7 +534,7 @@ void Tn_VerilogFlexLexer::finishDefine() {
 
     Tn_VerilogDirectiveState& d = state_.directives();
     const Tn_Msg::Place loc(state_.fileName().c_str(), state_.defineLine, state_.defineColumn);
-    if (Tn_VerilogDirectiveState::isDirectiveName(name, verilog2001_))
+    if (Tn_VerilogDirectiveState::isDirectiveName(name, language()))
         TN_SCAN_ERROR_AT(state_.defineLine, DirectiveRedefined, name.c_str());
     if (!verilog2001_ && Tn_VerilogDirectiveState::is2001DirectiveName(name))
         TN_ISSUE_LOC(DirectiveMacroName, loc, name.c_str());
@@ -704,7 +714,7 @@ void Tn_VerilogFlexLexer::timescale() {
 
 void Tn_VerilogFlexLexer::defaultNettype() {
     const Port_String name = trailingWord(yytext, yyleng);
-    if (!Tn_VerilogDirectiveState::isNetType(name, verilog2001_)) TN_SCAN_ERROR(InvalidDefaultNettype);
+    if (!Tn_VerilogDirectiveState::isNetType(name, language())) TN_SCAN_ERROR(InvalidDefaultNettype);
     state_.directives().setDefaultNetType(name);
 }
 
@@ -754,6 +764,44 @@ void Tn_VerilogFlexLexer::lineDirective() {
     state_.line = static_cast<int>(n) - 1;
 }
 
+// `begin_keywords "version": the reserved words until the matching
+// `end_keywords, across file boundaries.
+void Tn_VerilogFlexLexer::beginKeywords() {
+    static const struct {
+        const char* version;
+        KeywordSet set;
+    } versions[] = {{"1364-1995", KEYWORDS_1995},
+                    {"1364-2001", KEYWORDS_2001},
+                    {"1364-2001-noconfig", KEYWORDS_2001_NOCONFIG},
+                    {"1364-2005", KEYWORDS_2005}};
+    const std::string text = withoutComments(yytext, yyleng);
+    const size_t open = text.find('"');
+    const std::string quoted = open == std::string::npos ? std::string() : text.substr(open);
+    const std::string version = quoted.size() >= 2 ? quoted.substr(1, quoted.size() - 2) : std::string();
+    for (const auto& v : versions)
+        if (version == v.version) {
+            if (keywordStack_.size() >= kMaxKeywordNesting) TN_SCAN_ERROR(KeywordsNestedTooDeep, kMaxKeywordNesting);
+            keywordStack_.push_back(keywords_);
+            keywords_ = v.set;
+            return;
+        }
+    TN_SCAN_ERROR(InvalidBeginKeywords, quoted.empty() ? "(none)" : quoted.c_str());
+}
+
+void Tn_VerilogFlexLexer::endKeywords() {
+    if (keywordStack_.empty()) TN_SCAN_ERROR(EndKeywordsWithoutBegin);
+    keywords_ = keywordStack_.back();
+    keywordStack_.pop_back();
+}
+
+// `pragma name [expressions]: no pragma changes what Tarn builds, so a
+// well-formed one is read past, as the language asks of unknown pragmas.
+void Tn_VerilogFlexLexer::pragmaDirective() {
+    static const boost::regex form("`pragma\\s+[A-Za-z_][\\w$]*(\\W.*)?");
+    const std::string text = withoutComments(yytext, yyleng);
+    if (!boost::regex_match(text, form)) TN_SCAN_ERROR(InvalidPragma);
+}
+
 void Tn_VerilogFlexLexer::unsupportedDirective(const char* name) {
     // The odd spacing of `unsigned is part of the message text.
     const bool isUnsigned = std::strcmp(name, "unsigned") == 0;
@@ -783,7 +831,7 @@ void Tn_VerilogFlexLexer::endMacroArgs() {
 
 std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, const Port_String& args, bool hasArgs) {
     Tn_VerilogDirectiveState& d = state_.directives();
-    if (Tn_VerilogDirectiveState::isDirectiveName(name, verilog2001_))
+    if (Tn_VerilogDirectiveState::isDirectiveName(name, language()))
         TN_SCAN_ERROR(IllegalDirectiveUse, name.c_str());
     if (const Tn_VerilogDirectiveState::ParamMacro* macro = d.paramMacro(name)) {
         std::vector<std::string> actuals;
@@ -872,8 +920,9 @@ int Tn_VerilogFlexLexer::identifier() {
     state_.escapedIdentifier = false;
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     if (!k) return IDENTIFIER;
-    if (k->only2001 && !verilog2001_) {
-        TN_ISSUE_LOC(ReservedWord2001, state_.place(), yytext);
+    if (k->since > keywords_) {
+        // Only the -95 mode warns: a set chosen by `begin_keywords is meant.
+        if (!verilog2001_ && k->since <= KEYWORDS_2001) TN_ISSUE_LOC(ReservedWord2001, state_.place(), yytext);
         return IDENTIFIER;
     }
     if (k->type == K_EDGE) pushState(C_EDGE_LIST);

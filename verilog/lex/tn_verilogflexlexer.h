@@ -4,8 +4,10 @@
 #ifndef TARN_TN_VERILOGFLEXLEXER_H
 #define TARN_TN_VERILOGFLEXLEXER_H
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "util/tn_message.h"
 #include "verilog/lex/tn_verilogbaseflexlexer.h"
@@ -69,12 +71,21 @@ public:
 
     int yylex() override;
 
+    // Reserved-word sets, each holding the ones before it: the mode's own, or
+    // what `begin_keywords chose (Verilog-2005 mode).
+    enum KeywordSet : uint8_t { KEYWORDS_1995, KEYWORDS_2001_NOCONFIG, KEYWORDS_2001, KEYWORDS_2005 };
+    // How deep `begin_keywords directives may nest.
+    static constexpr unsigned kMaxKeywordNesting = 256;
+
 protected:
     int LexerInput(char* buf, int max_size) override;
 
 private:
     void start();
     bool verilog2001() const { return verilog2001_; }
+    bool verilog2005() const { return verilog2005_; }
+    // The language year: 1995, 2001 or 2005.
+    int language() const { return verilog2005_ ? 2005 : verilog2001_ ? 2001 : 1995; }
     // Scanner errors end the scan: TN_SCAN_ERROR(Identifier, args...) at the
     // current line, raiseAt for another line.
     [[noreturn]] void raise(Tn_Msg::Id id, const char* checkedFormat, ...) __attribute__((format(printf, 3, 4)));
@@ -121,6 +132,9 @@ private:
     void unconnectedDrive();
     void uselib();
     void lineDirective();
+    void beginKeywords();
+    void endKeywords();
+    void pragmaDirective();
     void unsupportedDirective(const char* name);
 
     // Macro references.
@@ -146,6 +160,10 @@ private:
 
     Tn_VerilogScannerState state_;
     bool verilog2001_ = true;
+    bool verilog2005_ = false;
+    KeywordSet keywords_ = KEYWORDS_2001;
+    // The sets that enclosing `begin_keywords directives replaced.
+    std::vector<KeywordSet> keywordStack_;
     bool strict_ = true;
     bool pragmas_ = false;
     bool debug_ = false;

@@ -27,5 +27,6 @@ static_assert(Tn_VerilogTokenTypes::AMPERSAND == 140 && Tn_VerilogTokenTypes::CA
 static_assert(Tn_VerilogTokenTypes::UDP_0 == 190 && Tn_VerilogTokenTypes::EDGE_X1 == 203, "token numbering");
 static_assert(Tn_VerilogTokenTypes::BASE_D == 204 && Tn_VerilogTokenTypes::BASE_SH == 211, "token numbering");
 static_assert(Tn_VerilogTokenTypes::INTEGER == 212 && Tn_VerilogTokenTypes::METACOMMENT == 222, "token numbering");
+static_assert(Tn_VerilogTokenTypes::K_UWIRE == 223, "token numbering");
 
 #endif

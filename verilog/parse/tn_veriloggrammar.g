@@ -172,7 +172,7 @@ portType[Tn_VerilogDeclSpec& s]
     ;
 
 netTypeKeyword returns [int t = LA(1)]
-    : K_WIRE | K_TRI | K_TRI0 | K_TRI1 | K_WAND | K_TRIAND | K_WOR | K_TRIOR | K_TRIREG | K_SUPPLY0 | K_SUPPLY1
+    : K_WIRE | K_TRI | K_TRI0 | K_TRI1 | K_WAND | K_TRIAND | K_WOR | K_TRIOR | K_TRIREG | K_SUPPLY0 | K_SUPPLY1 | K_UWIRE
     ;
 
 variableTypeKeyword returns [int t = 0]

@@ -16,7 +16,7 @@ namespace {
 
 // Tokens whose text is their own: every other token's text is fixed.
 bool ownTextOf(int type) {
-    return type >= T::INTEGER || type == 0 || (type >= T::BASE_D && type <= T::BASE_SH);
+    return (type >= T::INTEGER && type <= T::METACOMMENT) || type == 0 || (type >= T::BASE_D && type <= T::BASE_SH);
 }
 
 const char* fixedText(int type) {

@@ -19,6 +19,7 @@ V::NetType netType(int token) {
     case T::K_WAND: return V::Wand;
     case T::K_WOR: return V::Wor;
     case T::K_TRIREG: return V::Trireg;
+    case T::K_UWIRE: return V::Uwire;
     default: return V::Wire;
     }
 }

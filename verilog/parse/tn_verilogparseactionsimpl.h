@@ -45,7 +45,8 @@ inline bool defaultNetType(const Port_String& text, V::NetType& type) {
         const char* text;
         V::NetType type;
     } types[] = {{"wire", V::Wire}, {"tri", V::Tri},     {"tri0", V::Tri0},   {"tri1", V::Tri1},   {"wand", V::Wand},
-                 {"triand", V::TriAnd}, {"wor", V::Wor}, {"trior", V::TriOr}, {"trireg", V::Trireg}};
+                 {"triand", V::TriAnd}, {"wor", V::Wor}, {"trior", V::TriOr}, {"trireg", V::Trireg},
+                 {"uwire", V::Uwire}};
     for (const auto& t : types)
         if (text == t.text) {
             type = t.type;

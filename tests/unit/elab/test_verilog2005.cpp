@@ -1,7 +1,9 @@
 // The Verilog-2005 mode (-2005): unnamed generate blocks named genblk<n>,
-// $clog2 in constant expressions, the severity tasks; and the default mode,
+// $clog2 in constant expressions, the severity tasks, uwire nets, keyword
+// sets; and the default mode,
 // which keeps rejecting them with the messages it always gave.
 #include "tests/support/elab.h"
+#include "tests/support/vpi.h"
 
 namespace {
 
@@ -108,8 +110,59 @@ TEST_F(Verilog2005, TarnHintsAtTheModeAfterAnError) {
         << r.err;
     r = runTarn("compile -2005 " + f);
     EXPECT_EQ(r.status, 0) << r.err;
+    // uwire and the directives of Verilog-2005.
+    const std::string u = dir.write("u.v", "module top(input uwire a);\nendmodule\n");
+    r = runTarn("compile " + u);
+    EXPECT_NE(r.err.find(u + ":1:24: error: unexpected token: a\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(u + ":1:24: note: accepted with -2005\n"), std::string::npos) << r.err;
+    const std::string k = dir.write("k.v", "`begin_keywords \"1364-2001\"\nmodule top; endmodule\n`end_keywords\n");
+    r = runTarn("compile " + k);
+    EXPECT_NE(r.err.find(k + ":1:1: error: Macro reference `begin_keywords is not defined\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(k + ":1:1: note: accepted with -2005\n"), std::string::npos) << r.err;
+    EXPECT_EQ(runTarn("compile -2005 " + k).status, 0);
     // Errors that the mode does not change get no hint.
     const std::string g = dir.write("g.v", "module top; initial $nosuch; endmodule\n");
     r = runTarn("compile " + g);
     EXPECT_EQ(r.err.find("note:"), std::string::npos) << r.err;
+    const std::string w = dir.write("w.v", "module top; wire uwire; uwire = 1; endmodule\n");
+    r = runTarn("compile " + w);
+    EXPECT_EQ(r.err.find("note:"), std::string::npos) << r.err;
+}
+
+// uwire: a net type of its own in declarations, ports and `default_nettype;
+// before Verilog-2005 the word names things.
+TEST_F(Verilog2005, UwireNets) {
+    const char* src =
+        "`default_nettype uwire\n"
+        "module top(input uwire a, input b, output y);\n"
+        "  uwire [3:0] w = {4{a}};\n"
+        "  assign imp = b;\n"
+        "  assign y = w[0] & imp;\n"
+        "endmodule\n";
+    VpiDesign d(src, {"-2005"});
+    for (const char* name : {"top.a", "top.b", "top.y", "top.w", "top.imp"})
+        EXPECT_EQ(d.get(vpiNetType, d.at(name)), vpiUwire) << name;
+    EXPECT_EQ(d.get(vpiSize, d.at("top.w")), 4);
+    EXPECT_EQ(clean("module top; wire w; endmodule\n`default_nettype uwire\n", {"-2005"}), "top (top)\n");
+
+    EXPECT_EQ(clean("module top; wire uwire; endmodule\n"), "top (top)\n");
+    EXPECT_EQ(compile("module top; wire uwire; endmodule\n", {"-2005"}), 1);
+    EXPECT_EQ(compile("module top(input uwire a); endmodule\n"), 1);
+    EXPECT_EQ(errors(), Texts{loc(1) + "unexpected token: a"});
+}
+
+// A keyword set chosen inside a file: Verilog-2001 code that names a net
+// uwire compiles in the -2005 mode.
+TEST_F(Verilog2005, OlderKeywordSetsInsideAFile) {
+    EXPECT_EQ(clean("`begin_keywords \"1364-2001\"\n"
+                    "module old(input uwire, output y); assign y = uwire; endmodule\n"
+                    "`end_keywords\n"
+                    "`begin_keywords \"1364-1995\"\n"
+                    "module older(generate); input generate; endmodule\n"
+                    "`end_keywords\n"
+                    "module top; uwire u, v; old o(u, v); older p(v); endmodule\n",
+                    {"-2005", "-top", "top"}),
+              "top (top)\n"
+              "  o (old)\n"
+              "  p (older)\n");
 }

@@ -86,6 +86,9 @@ TEST_F(Directives, NetTypeAndDriveSettings) {
 
     EXPECT_EQ(error("`default_nettype none", {"-95"}), "Invalid `default_nettype directive");
     EXPECT_EQ(error("`default_nettype reg"), "Invalid `default_nettype directive");
+    EXPECT_EQ(error("`default_nettype uwire"), "Invalid `default_nettype directive");
+    text("`default_nettype uwire", {"-2005"});
+    EXPECT_EQ(state().defaultNetType().str(), "uwire");
     EXPECT_EQ(error("`unconnected_drive strong1"), "Invalid `unconnected_drive directive");
 }
 
@@ -275,6 +278,16 @@ TEST_F(Directives, IgnoredAndWarnedDirectives) {
     EXPECT_EQ(sink.warnings(),
               (Strings{loc(1) + "`delay_mode_zero, a " + tail, loc(2) + "`default_decay_time, a " + tail,
                        loc(3) + "`default_trireg_strength, a " + tail, loc(4) + "`unsigned, a  " + tail}));
+}
+
+// A pragma changes nothing Tarn builds: read past, to the end of its line.
+TEST_F(Directives, PragmasAreReadPastInVerilog2005) {
+    EXPECT_EQ(text("a\n`pragma protect begin\nb `pragma foo(x, y = 1) /* c */ c\n`pragma\tbar // d\ne\n", {"-2005"}),
+              "a b e");
+    EXPECT_TRUE(sink.warnings().empty());
+    EXPECT_EQ(error("a\n`pragma\nb\n", {"-2005"}), "Invalid `pragma directive: a pragma name must follow");
+    EXPECT_EQ(error("`pragma 1x\n", {"-2005"}), "Invalid `pragma directive: a pragma name must follow");
+    EXPECT_EQ(error("`define pragma 1\n", {"-2005"}), "Cannot redefine `pragma directive with `define");
 }
 
 TEST_F(Directives, IncludeSearchOrderAndFileList) {

@@ -8,6 +8,7 @@
 #include "tests/support/capturesink.h"
 #include "tests/support/scan.h"
 #include "verilog/driver/tn_verilogcompiler.h"
+#include "verilog/lex/tn_verilogflexlexer.h"
 #include "verilog/lex/tn_veriloglexer.h"
 #include "verilog/lex/tn_verilogtoken.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
@@ -40,10 +41,82 @@ TEST_F(ScannerTokens, KeywordsDependOnTheLanguageMode) {
                                         loc(1) + "'localparam' is a reserved word in Verilog-2001\n"}));
 }
 
+TEST_F(ScannerTokens, UwireIsAKeywordOfVerilog2005Only) {
+    EXPECT_EQ(scan("uwire wire").types(), (Types{T::IDENTIFIER, T::K_WIRE}));
+    EXPECT_EQ(scan("uwire wire", {"-95"}).types(), (Types{T::IDENTIFIER, T::K_WIRE}));
+    EXPECT_EQ(scan("uwire generate", {"-2005"}).types(), (Types{T::K_UWIRE, T::K_GENERATE}));
+    EXPECT_TRUE(sink.warnings().empty());
+}
+
+// `begin_keywords chooses the reserved words up to its `end_keywords, in
+// nested pairs and across the end of an included file.
+TEST_F(ScannerTokens, BeginKeywordsChoosesTheReservedWords) {
+    dir.write("inc.vh", "`begin_keywords \"1364-1995\"\n");
+    const std::string src =
+        "uwire config signed\n"
+        "`begin_keywords \"1364-2001\"\n"
+        "uwire config signed\n"
+        "`begin_keywords /* c */ \"1364-2001-noconfig\" // c\n"
+        "uwire config signed\n"
+        "`include \"inc.vh\"\n"
+        "uwire config signed\n"
+        "`end_keywords\n"
+        "uwire config signed\n"
+        "`end_keywords\n"
+        "uwire config signed\n"
+        "`end_keywords\n"
+        "uwire config signed\n";
+    const int u = T::K_UWIRE, c = T::K_CONFIG, s = T::K_SIGNED, I = T::IDENTIFIER;
+    ScanResult r = scan(src, {"-2005", "+incdir+" + dir.path()});
+    EXPECT_EQ(r.types(), (Types{u, c, s, I, c, s, I, I, s, I, I, I, I, I, s, I, c, s, u, c, s}));
+    EXPECT_EQ(r.text(), "uwire config signed uwire config signed uwire config signed uwire config signed "
+                        "uwire config signed uwire config signed uwire config signed");
+    // A chosen set is meant: no word warns.
+    EXPECT_TRUE(sink.warnings().empty());
+}
+
+TEST_F(ScannerTokens, BeginKeywordsMistakesEndTheScan) {
+    struct Case {
+        std::string source, error;
+        int line;
+    } cases[] = {
+        {"`begin_keywords \"1800-2005\"\n",
+         "Invalid `begin_keywords directive: \"1800-2005\" is not a version specifier of Verilog-2005", 1},
+        {"`begin_keywords\nmodule m; endmodule\n",
+         "Invalid `begin_keywords directive: (none) is not a version specifier of Verilog-2005", 1},
+        {"`begin_keywords \"1364-2005\"\n`end_keywords\n`end_keywords\n",
+         "`end_keywords without a matching `begin_keywords", 3},
+    };
+    for (const Case& c : cases) {
+        ScanResult r = scanSource(dir, c.source, {"-2005"});
+        ASSERT_TRUE(r.failed) << c.source;
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.errorLine, c.line) << c.source;
+    }
+    // Nesting is bounded.
+    std::string deep;
+    for (unsigned i = 0; i < Tn_VerilogFlexLexer::kMaxKeywordNesting; ++i) deep += "`begin_keywords \"1364-2001\"\n";
+    EXPECT_FALSE(scanSource(dir, deep + "uwire\n", {"-2005"}).failed);
+    ScanResult r = scanSource(dir, deep + "`begin_keywords \"1364-2001\"\n", {"-2005"});
+    ASSERT_TRUE(r.failed);
+    EXPECT_EQ(r.error, "`begin_keywords directives nested more than 256 deep");
+    EXPECT_EQ(r.errorLine, 257);
+}
+
+// In the modes before Verilog-2005 these are no directives: macro references.
+TEST_F(ScannerTokens, KeywordDirectivesAreMacroReferencesBeforeVerilog2005) {
+    for (const char* d : {"begin_keywords \"1364-2001\"", "end_keywords", "pragma x"}) {
+        ScanResult r = scanSource(dir, std::string("`") + d + "\n");
+        ASSERT_TRUE(r.failed) << d;
+        EXPECT_EQ(r.error, "Macro reference `" + std::string(d).substr(0, std::string(d).find(' ')) + " is not defined");
+    }
+}
+
 TEST_F(ScannerTokens, TheVocabularyIsNumberedAsTheGrammarsExpect) {
     ScanResult r = scan("always if tri xor $setup $nochange");
     EXPECT_EQ(r.types(), (Types{4, 45, 112, 127, 128, 139}));
     EXPECT_EQ(T::METACOMMENT, 222);
+    EXPECT_EQ(scan("uwire", {"-2005"}).types(), (Types{223}));
 }
 
 // The ANTLR import vocabulary the build writes from the token list.
@@ -57,7 +130,8 @@ TEST(ScannerVocabulary, TheGrammarVocabularyMatchesTheEnumeration) {
           "LBRACKET=\"[\"=157\n", "RBRACKET=\"]\"=180\n", "SEMI=\";\"=184\n", "BASE_SD=\"'sd\"=208\n",
           "DECIMAL_NUMBER(\"DECIMAL NUMBER\")=214\n", "METACOMMENT(\"METACOMMENT\")=222\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + T::METACOMMENT - 3);
+    EXPECT_NE(text.find("K_UWIRE=\"uwire\"=223\n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + T::K_UWIRE - 3);
     static_assert(T::MINUS_INCDIR == 47 && T::SEMI == 184 && T::BASE_SD == 208 && T::DECIMAL_NUMBER == 214,
                   "the lines above");
 }

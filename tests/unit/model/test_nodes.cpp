@@ -548,7 +548,8 @@ TEST(Enums, NamesTextsAndOutOfRange) {
     EXPECT_EQ(static_cast<int>(Timeskew), 11);
     EXPECT_STREQ(TchkTypeInfo.name(12), "NoTchkType");
     EXPECT_STREQ(NetTypeInfo.text(Trireg), "trireg");
-    EXPECT_STREQ(NetTypeInfo.text(11), "net");
+    EXPECT_STREQ(NetTypeInfo.text(Uwire), "uwire");
+    EXPECT_STREQ(NetTypeInfo.text(12), "net");
     EXPECT_STREQ(ParamDeclTypeInfo.name(TimeParam), "TimeParam");
     EXPECT_STREQ(PortDirectionTypeInfo.name(4), "NoPortDirectionType");
     EXPECT_STREQ(DriveStrengthTypeInfo.name(Weak), "Weak");
