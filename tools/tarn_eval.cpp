@@ -3,14 +3,8 @@
 #include <cstring>
 
 #include "options/tn_verilogoptions.h"
-#include "util/tn_message.h"
 #include "tools/tarn_commands.h"
-#include "verilog/model/tn_verilogdesignunit.h"
-#include "verilog/lex/tn_verilogdirectivestate.h"
-#include "verilog/check/tn_verilogelabcontext.h"
-#include "verilog/model/tn_verilogexpressions.h"
-#include "verilog/model/tn_verilogscopes.h"
-#include "verilog/parse/tn_verilogparser.h"
+#include "verilog/driver/tn_verilogevaluator.h"
 
 namespace {
 
@@ -33,24 +27,7 @@ int tarnEval(TarnRun& run) {
     }
     Tn_VerilogOptions o;
     if (o.parse(options)) return 1;
-    Tn_VerilogDirectiveState directives;
-    directives.reset(o.macroDefinitions());
-    // An empty scope: names resolve to nothing there, so only literals and
-    // system calls can appear.
-    Tn_VerilogDesignUnit unit(o.workLibrary(), "eval", o);
-    Tn_VerilogRoot* root = unit.factory().createRoot();
-    unit.setRoot(root);
-    Tn_VerilogElabContext ctx(true, &o, nullptr, &unit);
-    ctx.pushScope(root, root);
-    for (const Port_String& text : texts) {
-        Tn_VerilogExpression* e = nullptr;
-        try {
-            e = Tn_VerilogParser::parseExpression(text, unit.factory(), o, &directives);
-        } catch (const Tn_VerilogExpressionSyntaxError& x) {
-            TN_ISSUE(EvalSyntaxError, text.c_str(), x.message().c_str());
-        }
-        const bool ok = e && !e->typeAs(ctx, Tn_Verilog::Value)->isError();
-        std::printf("%s\n", Tn_VerilogValue::evalText(ok ? e->value() : Tn_VerilogValuePtr()).c_str());
-    }
+    Tn_VerilogEvaluator evaluator(o);
+    for (const Port_String& text : texts) std::printf("%s\n", evaluator.evaluate(text).c_str());
     return 0;
 }

@@ -1,0 +1,129 @@
+#include "fuzz/tn_fuzztargets.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "library/tn_libraryunit.h"
+#include "library/tn_transientlibrary.h"
+#include "tarn/port_msgmandata.h"
+#include "util/tn_exception.h"
+#include "verilog/bin/tn_bindeserializer.h"
+#include "verilog/bin/tn_binexception.h"
+#include "verilog/driver/tn_verilogcompiler.h"
+#include "verilog/driver/tn_verilogevaluator.h"
+#include "verilog/lex/tn_verilogdirectivestate.h"
+#include "verilog/lex/tn_veriloglexer.h"
+#include "verilog/lex/tn_verilogtokenstreamfilter.h"
+#include "verilog/parse/tn_verilogparser.h"
+
+namespace TnFuzz {
+
+namespace {
+
+// The input goes to a file of a directory of this process's own, as sources,
+// option files and libraries are files.
+const std::string& inputPath() {
+    static const std::string path = [] {
+        char dir[] = "/tmp/tarn-fuzz-XXXXXX";
+        if (!mkdtemp(dir)) std::abort();
+        return std::string(dir) + "/input.v";
+    }();
+    return path;
+}
+
+const std::string& write(const uint8_t* data, size_t size) {
+    const std::string& path = inputPath();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
+    return path;
+}
+
+Tn_StringList args(std::initializer_list<const char*> list) {
+    Tn_StringList r{Port_String("tarn")};
+    for (const char* a : list) r.push_back(Port_String(a));
+    return r;
+}
+
+class Discard : public Port_MsgSink {
+public:
+    void receive(const Port_MsgRecord&) override {}
+};
+
+}  // namespace
+
+void quiet() {
+    static Discard discard;
+    Port_MsgManData::setSink(&discard);
+}
+
+int scan(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    Tn_VerilogCompiler driver;
+    if (!driver.scanSources(args({file.c_str()}))) return 0;
+    try {
+        while (driver.lexer().nextToken()->getType() != antlr::Token::EOF_TYPE) {
+        }
+    } catch (const antlr::TokenStreamRecognitionException& e) {
+        Tn_VerilogLexer::report(e);
+    }
+    return 0;
+}
+
+int parse(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    Tn_VerilogOptions options;
+    if (options.parse(args({file.c_str()}))) return 0;
+    Tn_VerilogDirectiveState directives;
+    directives.reset(options.macroDefinitions());
+    Tn_VerilogLexer lexer(options, directives);
+    Tn_VerilogTokenStreamFilter filter(lexer);
+    Tn_VerilogParser parser(options, directives, filter);
+    Tn_TransientLibraryManager libraries;
+    Tn_StringList compiled;
+    parser.parse(options.sourceFiles(), *libraries.open(options.workLibrary()), &compiled);
+    return 0;
+}
+
+int compile(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    // Small bounds keep one input to milliseconds; the bounds themselves
+    // are tested at their defaults.
+    Tn_VerilogCompiler().compile(args({"-instance_limit", "20000", "-iteration_limit", "256", "-recursion_limit",
+                                       "200", file.c_str()}));
+    return 0;
+}
+
+int eval(const uint8_t* data, size_t size) {
+    Tn_VerilogOptions options;
+    options.parse(args({"-2005"}));
+    Tn_VerilogEvaluator(options).evaluate(Port_String(std::string(reinterpret_cast<const char*>(data), size)));
+    return 0;
+}
+
+int binunit(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    // The kind the registry would name: the one the unit says (the last
+    // byte of its third, big-endian word), so that every kind's reader is reached.
+    const int32_t kind = size > 11 ? data[11] & 3 : 0;
+    try {
+        Tn_BinDeserializer::read(Port_String(file), 0, kind, "work", "m", "", Tn_VerilogOptions());
+    } catch (const Tn_BinException& e) {
+        e.report();
+    }
+    return 0;
+}
+
+int options(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    Tn_VerilogOptions().parse(args({"-f", file.c_str()}));
+    return 0;
+}
+
+const Target kTargets[] = {{"scan", scan},   {"parse", parse},     {"compile", compile},
+                           {"eval", eval},   {"binunit", binunit}, {"options", options}};
+const size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
+
+}  // namespace TnFuzz

@@ -1,0 +1,2 @@
+-y lib -y other +libext+.v+.sv -v cells.v +incdir+inc+more
+-top top -work w +define+A=1+B

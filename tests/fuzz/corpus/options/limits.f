@@ -1,0 +1,2 @@
+-instance_limit 100 -iteration_limit 10 -recursion_limit 5 -compact -norecursive
+-L lib1 -L lib2 -root /nonexistent -ini map.ini

@@ -1,0 +1,58 @@
+// The fuzz targets over their kept inputs: the seed corpora and every input
+// that once made a target crash, hang or leak (tests/fuzz/regressions), each
+// through the same entry point as the fuzzer, with the messages captured.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "fuzz/tn_fuzztargets.h"
+#include "tests/support/capturesink.h"
+#include "tests/support/testfiles.h"
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> files;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') files.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string fuzzData() { return std::string(TARN_TEST_DATA) + "/../fuzz"; }
+
+// Runs every kept input of one target; the number run.
+size_t runAll(const TnFuzz::Target& t, const std::string& kind) {
+    size_t n = 0;
+    for (const std::string& file : filesIn(fuzzData() + "/" + kind + "/" + t.name)) {
+        const std::string bytes = readFile(file);
+        CaptureSink sink;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(t.run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0) << file;
+        // A kept input is small: seconds would mean a hang the fuzzer missed.
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0) << file;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(FuzzCorpora, EveryTargetRunsItsSeedsCleanly) {
+    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i)
+        EXPECT_GE(runAll(TnFuzz::kTargets[i], "corpus"), 3u) << TnFuzz::kTargets[i].name << ": too few seeds";
+}
+
+TEST(FuzzCorpora, FoundFaultsStayMended) {
+    size_t n = 0;
+    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i) n += runAll(TnFuzz::kTargets[i], "regressions");
+    std::printf("[          ] %zu regression inputs\n", n);
+}
