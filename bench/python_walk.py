@@ -47,9 +47,11 @@ STR_PROPERTIES = [tarn.vpiName, tarn.vpiFullName, tarn.vpiFile, tarn.vpiDefName,
                   tarn.tnVpiDefSecondaryName]
 
 
-def walk(design, all_properties=True, seen=None):
+def walk(design, all_properties=True, seen=None, expand_limit=None):
     """Walks the design; returns (objects, properties answered, {type: count}).
-    seen(obj, type) is called for each object reached."""
+    seen(obj, type) is called for each object reached. With expand_limit,
+    only the first expand_limit objects of each type are walked below (a
+    sample of every kind of object in a fraction of the time)."""
     objects = properties = 0
     per_type = {}
     stack = list(design.iterate(tarn.vpiModule)) + list(design.iterate(tarn.vpiUdp))
@@ -64,6 +66,8 @@ def walk(design, all_properties=True, seen=None):
         per_type[kind] = per_type.get(kind, 0) + 1
         if seen is not None:
             seen(obj, kind)
+        if expand_limit is not None and per_type[kind] > expand_limit:
+            continue
         if all_properties:
             for p in ints:
                 if obj.prop(p) is not None:

@@ -87,9 +87,8 @@ private:
     Port_MsgSink* previous_;
 };
 
-// Identity of a design object: handles reached along different paths are
-// different handle objects, so the first comparison attaches a token with
-// put_data (the root owns it); data stays with the object, not the handle.
+// Token attached with put_data to an unnamed object the first time it is
+// compared (the root owns it; the data stays with the object, not the handle).
 struct IdentityToken : Tn_Vpi::s_data {
     explicit IdentityToken(uint64_t i) : id(i) {}
     uint64_t id;
@@ -126,21 +125,44 @@ py::object wrap(const RootPtr& root, Tn_VpiHandlePtr h) {
     return py::cast(Object{root, std::move(h)});
 }
 
-// A lazy iteration: each __next__ scans one element.
+// A lazy iteration: each step scans one element.
 struct Iterator {
     RootPtr root;
     Tn_VpiIteratorPtr it;
 
-    Object next() {
+    // Null when exhausted (the iterator is then let go).
+    Tn_VpiHandlePtr scan() {
+        Tn_VpiHandlePtr h;
         if (it) {
-            Tn_VpiHandlePtr h = root->vpi->scan(it);
+            h = root->vpi->scan(it);
             root->vpi->chk_error(nullptr);
-            if (h) return Object{root, std::move(h)};
-            it = Tn_VpiIteratorPtr();
+            if (!h) it = Tn_VpiIteratorPtr();
         }
+        return h;
+    }
+    Object next() {
+        if (Tn_VpiHandlePtr h = scan()) return Object{root, std::move(h)};
         throw py::stop_iteration();
     }
 };
+
+// The iterator slot itself: it ends an iteration by returning null with no
+// exception set, where __next__ would raise StopIteration through a C++
+// exception (most relations asked of an object are empty, and the
+// exception costs several times the query).
+PyObject* iteratorNext(PyObject* self) {
+    try {
+        Iterator& i = py::handle(self).cast<Iterator&>();
+        Tn_VpiHandlePtr h = i.scan();
+        if (!h) return nullptr;
+        return py::cast(Object{i.root, std::move(h)}).release().ptr();
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (const std::exception& e) {
+        PyErr_SetString(PyExc_RuntimeError, e.what());
+    }
+    return nullptr;
+}
 
 Iterator iterate(const RootPtr& root, int32_t type, const Tn_VpiHandlePtr& ref) {
     Tn_VpiIteratorPtr it = ref ? root->vpi->iterate(type, ref) : root->vpi->iterate(type);
@@ -159,46 +181,45 @@ std::string typeName(int32_t type) {
     return name ? name : std::to_string(type);
 }
 
-std::optional<uint64_t> identity(const Object& o) {
+std::optional<uint64_t> token(const Object& o) {
     Tn_Vpi& vpi = o.vpi();
     Tn_Vpi::s_data* d = vpi.get_data(o.h);
     if (vpi.chk_error(nullptr)) return std::nullopt;
     if (auto* t = dynamic_cast<IdentityToken*>(d)) return t->id;
     if (d) return std::nullopt;
-    auto token = std::make_unique<IdentityToken>(o.root->nextToken);
-    const uint64_t id = token->id;
+    auto made = std::make_unique<IdentityToken>(o.root->nextToken);
+    const uint64_t id = made->id;
     // put_data takes the token over, also when it refuses it.
-    const bool kept = vpi.put_data(o.h, token.release());
+    const bool kept = vpi.put_data(o.h, made.release());
     if (vpi.chk_error(nullptr) || !kept) return std::nullopt;
     ++o.root->nextToken;
     return id;
 }
 
-// What tells apart objects that cannot carry a token (memory and array
-// words, files, constants made for one query): type, names, place, value.
-py::tuple fallbackKey(const Object& o) {
+// What makes two handles one object. One object may come as different
+// handles, even of different nodes (an instance and its module copy, a
+// declaration and a reference to it), so a named object is its type and
+// full name; an unnamed one (expressions, statements) carries a token; what
+// can carry none (constants made for one query) is its type, place and value.
+py::tuple identityKey(const Object& o) {
+    const std::optional<int32_t> type = o.intProp(vpiType);
+    const std::optional<std::string> full = o.strProp(vpiFullName);
+    if (full && !full->empty()) return py::make_tuple("name", type, *full);
+    if (const std::optional<uint64_t> t = token(o)) return py::make_tuple("token", *t);
     s_vpi_value v;
     v.format = vpiBinStrVal;
     o.vpi().get_value(o.h, &v);
     std::optional<std::string> value;
     if (!o.vpi().chk_error(nullptr) && v.value.str) value = v.value.str;
-    return py::make_tuple(o.intProp(vpiType), o.strProp(vpiFullName), o.strProp(vpiName), o.strProp(vpiFile),
-                          o.intProp(vpiLineNo), value);
+    return py::make_tuple("place", type, o.strProp(vpiName), o.strProp(vpiFile), o.intProp(vpiLineNo), value);
 }
 
 bool sameObject(const Object& a, const Object& b) {
     if (a.root != b.root) return false;
-    if (a.h == b.h) return true;
-    const std::optional<uint64_t> ta = identity(a), tb = identity(b);
-    if (ta && tb) return *ta == *tb;
-    if (ta || tb) return false;
-    return fallbackKey(a).equal(fallbackKey(b));
+    return a.h == b.h || identityKey(a).equal(identityKey(b));
 }
 
-py::ssize_t objectHash(const Object& o) {
-    if (const std::optional<uint64_t> t = identity(o)) return static_cast<py::ssize_t>(std::hash<uint64_t>()(*t));
-    return py::hash(fallbackKey(o));
-}
+py::ssize_t objectHash(const Object& o) { return py::hash(identityKey(o)); }
 
 py::object decodeText(const char* s) {
     if (!s) return py::none();
@@ -416,9 +437,12 @@ PYBIND11_MODULE(tarn, m) {
                    py::repr(py::str(msg.text)).cast<std::string>() + ">";
         });
 
-    py::class_<Iterator>(m, "Iterator", "A lazy iteration over design objects.")
-        .def("__iter__", [](py::object self) { return self; })
-        .def("__next__", &Iterator::next);
+    py::class_<Iterator> iteratorClass(m, "Iterator", "A lazy iteration over design objects.");
+    iteratorClass.def("__iter__", [](py::object self) { return self; }).def("__next__", &Iterator::next);
+    // After the methods: setting __next__ sets the slot too.
+    auto* iteratorType = reinterpret_cast<PyTypeObject*>(iteratorClass.ptr());
+    iteratorType->tp_iternext = &iteratorNext;
+    PyType_Modified(iteratorType);
 
     py::class_<Object> object(m, "Object", "A design object: a module instance, net, port, expression...");
     object.def_property_readonly("type", [](const Object& o) -> py::object {
