@@ -5,8 +5,8 @@ relation that leads to children) and, with all properties, every property
 of each. Prints the compile time, the walk's objects per second and, given
 the C++ figure (--cxx-rate, from bench/access_bench.sh), the overhead.
 
-  PYTHONPATH=build-bench/python python3 bench/python_walk.py -f design.f
-  bench/access_bench.sh --python            (the generated 1M-line design, both walks)
+  PYTHONPATH=build/python python3 bench/python_walk.py [--cxx-rate N] -f design.f
+  (bench/README.md, "Python walk": the generated design, both walks)
 
 python/tests imports walk() to check the module on the corpus designs.
 """
@@ -47,11 +47,10 @@ STR_PROPERTIES = [tarn.vpiName, tarn.vpiFullName, tarn.vpiFile, tarn.vpiDefName,
                   tarn.tnVpiDefSecondaryName]
 
 
-def walk(design, all_properties=True, seen=None, expand_limit=None):
+def walk(design, all_properties=True, seen=None):
     """Walks the design; returns (objects, properties answered, {type: count}).
-    seen(obj, type) is called for each object reached. With expand_limit,
-    only the first expand_limit objects of each type are walked below (a
-    sample of every kind of object in a fraction of the time)."""
+    seen(obj, type) is called for each object reached; when it returns
+    False the walk does not go below the object."""
     objects = properties = 0
     per_type = {}
     stack = list(design.iterate(tarn.vpiModule)) + list(design.iterate(tarn.vpiUdp))
@@ -64,9 +63,7 @@ def walk(design, all_properties=True, seen=None, expand_limit=None):
         kind = obj.type
         objects += 1
         per_type[kind] = per_type.get(kind, 0) + 1
-        if seen is not None:
-            seen(obj, kind)
-        if expand_limit is not None and per_type[kind] > expand_limit:
+        if seen is not None and seen(obj, kind) is False:
             continue
         if all_properties:
             for p in ints:
