@@ -238,6 +238,8 @@ py::object valueAs(const Object& o, int32_t format) {
     case vpiIntVal: return py::int_(v.value.integer);
     case vpiScalarVal: return py::int_(v.value.scalar);
     case vpiRealVal: return py::float_(v.value.real);
+    case vpiTimeVal:
+        return py::int_((static_cast<uint64_t>(v.value.time->high) << 32) | static_cast<uint64_t>(v.value.time->low));
     case vpiBinStrVal:
     case vpiOctStrVal:
     case vpiDecStrVal:
@@ -385,7 +387,9 @@ Tn_Vci::ArgList argList(const py::iterable& args) {
     return list;
 }
 
-py::object gCompileError;
+// The exception type; the module holds it, and so does this pointer, for the
+// life of the process (a static py::object would be let go after Python).
+PyObject* gCompileError = nullptr;
 
 RootPtr run(Flow flow, const py::iterable& args, bool echo) {
     const Tn_Vci::ArgList list = argList(args);
@@ -402,9 +406,9 @@ RootPtr run(Flow flow, const py::iterable& args, bool echo) {
     if (root->vpi && root->vpi->error_count() == 0 && errors == 0) return root;
     std::string summary = "tarn: compilation failed";
     if (first) summary += " (" + std::to_string(errors) + (errors == 1 ? " error" : " errors") + "): " + first->full;
-    py::object e = gCompileError(summary);
+    py::object e = py::handle(gCompileError)(summary);
     e.attr("messages") = py::cast(root->messages);
-    PyErr_SetObject(gCompileError.ptr(), e.ptr());
+    PyErr_SetObject(gCompileError, e.ptr());
     throw py::error_already_set();
 }
 
@@ -416,13 +420,11 @@ PYBIND11_MODULE(tarn, m) {
     tarnpy::addNumbers(m);
     tarnpy::addLogic(m);
 
-    gCompileError = py::reinterpret_steal<py::object>(
-        PyErr_NewExceptionWithDoc("tarn.CompileError",
-                                  "Raised when a run reported errors; .messages holds every message of the run.",
-                                  PyExc_Exception, nullptr));
-    m.attr("CompileError") = gCompileError;
-    // The module owns the type; the pointer above is borrowed past this point.
-    gCompileError.inc_ref();
+    gCompileError = PyErr_NewExceptionWithDoc(
+        "tarn.CompileError", "Raised when a run reported errors; .messages holds every message of the run.",
+        PyExc_Exception, nullptr);
+    if (!gCompileError) throw py::error_already_set();
+    m.attr("CompileError") = py::handle(gCompileError);
 
     py::class_<Message>(m, "Message", "One message of a run.")
         .def_readonly("severity", &Message::severity)
@@ -544,15 +546,11 @@ PYBIND11_MODULE(tarn, m) {
              })
         .def("__repr__", [](const RootPtr& r) {
             std::string tops;
-            Tn_VpiIteratorPtr it = r->vpi->iterate(vpiModule);
-            r->vpi->chk_error(nullptr);
-            while (it)
-                if (Tn_VpiHandlePtr h = r->vpi->scan(it)) {
-                    const char* n = r->vpi->get_str(vpiName, h);
-                    tops += std::string(tops.empty() ? "" : " ") + (n ? n : "?");
-                } else {
-                    break;
-                }
+            Iterator it = iterate(r, vpiModule, Tn_VpiHandlePtr());
+            while (Tn_VpiHandlePtr h = it.scan()) {
+                const char* name = r->vpi->get_str(vpiName, h);
+                tops += std::string(tops.empty() ? "" : " ") + (name ? name : "?");
+            }
             return "<tarn.Design " + tops + ">";
         });
 
