@@ -12,8 +12,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <tarn/port_msgmandata.h>
@@ -160,6 +158,8 @@ PyObject* iteratorNext(PyObject* self) {
         e.restore();
     } catch (const std::exception& e) {
         PyErr_SetString(PyExc_RuntimeError, e.what());
+    } catch (...) {
+        PyErr_SetString(PyExc_RuntimeError, "tarn: unknown error while iterating");
     }
     return nullptr;
 }
