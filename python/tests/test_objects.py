@@ -96,3 +96,14 @@ def test_identity(hier_design):
     # Objects without identity of their own (array words, files) compare by place and name.
     files = list(hier_design.files())
     assert files[0] == list(hier_design.files())[0]
+
+
+def test_array_words(values_design):
+    mem = values_design["values.mem"]
+    assert (mem.type, mem.size) == (tarn.vpiRegArray, 8)
+    words = list(mem.iterate(tarn.vpiMemoryWord))
+    assert [w.full_name for w in words] == ["values.mem[%d]" % i for i in range(4)]
+    # A word is made afresh for each request: the same word compares equal.
+    assert mem.by_index(1) == words[1] and hash(mem.by_index(1)) == hash(words[1])
+    assert mem.by_index(1) != words[2]
+    assert len(set(words) | {mem.by_index(3)}) == 4
