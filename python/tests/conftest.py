@@ -46,11 +46,23 @@ def corpus_designs():
     return designs
 
 
+# Under the sanitizers one corpus design (one with many kinds of objects):
+# the C++ suite walks them all there, and the module's own code is the same
+# on every design.
+SANITIZED_CORPUS = ("i2c_master",)
+
+
 def corpus_params():
     designs = corpus_designs()
     if not designs:
         return [pytest.param(None, marks=pytest.mark.skip(reason="shared corpus absent: " + corpus_dir()))]
-    return [pytest.param(d, id=d[0]) for d in designs]
+    params = []
+    for d in designs:
+        marks = []
+        if SANITIZED and d[0] not in SANITIZED_CORPUS:
+            marks = [pytest.mark.skip(reason="%s under the sanitizers (only %s there)" % (d[0], ", ".join(SANITIZED_CORPUS)))]
+        params.append(pytest.param(d, id=d[0], marks=marks))
+    return params
 
 
 def run_tarn(args, cwd=None):

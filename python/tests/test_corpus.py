@@ -9,7 +9,7 @@ import re
 import pytest
 
 import tarn
-from conftest import DATA, SANITIZED, corpus_params
+from conftest import DATA, corpus_params
 from python_walk import walk
 
 # The sample: the contents of the first instances of each module definition,
@@ -56,9 +56,7 @@ class Sampler:
 
 @pytest.mark.parametrize("design", corpus_params())
 def test_walk_reaches_every_object_type(design):
-    name, args, lines = design
-    if SANITIZED and lines > 50000:
-        pytest.skip("%s (%d lines) under the sanitizers" % (name, lines))
+    name, args, _ = design
     compiled = tarn.compile(args)
     _, _, per_type = walk(compiled, all_properties=False, seen=Sampler())
     assert sorted(t.name for t in per_type) == expected_types()[name]

@@ -6,7 +6,7 @@ import sys
 
 import pytest
 
-from conftest import EXAMPLES, ROOT, SANITIZED, corpus_params, data, run_tarn
+from conftest import EXAMPLES, ROOT, corpus_params, data, run_tarn
 
 
 def run_example(name, args, cwd=None):
@@ -38,9 +38,7 @@ def test_hier_fails_as_tarn_tree_does():
 
 @pytest.mark.parametrize("design", corpus_params())
 def test_hier_equals_tarn_tree_on_corpus(design):
-    name, args, lines = design
-    if SANITIZED and lines > 50000:
-        pytest.skip("%s (%d lines) under the sanitizers" % (name, lines))
+    _, args, _ = design
     expected = run_tarn(["tree"] + args)
     got = run_example("hier.py", args)
     assert expected.returncode == 0 and got.returncode == 0, got.stderr
