@@ -1,0 +1,4 @@
+module top;
+    wire y;
+    assign y = missing_net;
+endmodule
