@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "util/tn_message.h"
+#include "util/tn_stackguard.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/model/tn_verilogscopes.h"
@@ -499,9 +500,11 @@ Tn_VerilogValuePtr Tn_VerilogConstFuncInterpreter::call(const Tn_VerilogFunction
     } reset{isOutermost};
     Run& run = *gRun;
     if (run.stopped) return Tn_VerilogValue::createNull();
-    if (static_cast<int32_t>(run.frames.size()) >= gMaxCallDepth) {
+    const int32_t depth = static_cast<int32_t>(run.frames.size());
+    if (depth >= gMaxCallDepth || (depth > 0 && Tn_StackGuard::low())) {
         const Tn_VerilogNode* at = run.frames.back()->at;
-        TN_ISSUE_LOC(ConstantFunctionTooDeep, at ? at->location() : f.location(), f.Name.c_str(), gMaxCallDepth);
+        TN_ISSUE_LOC(ConstantFunctionTooDeep, at ? at->location() : f.location(), f.Name.c_str(),
+                     std::min(depth, gMaxCallDepth));
         stop(run);
         return Tn_VerilogValue::createNull();
     }

@@ -1,7 +1,11 @@
 // Constant functions: their values against Icarus Verilog, the rules they
 // keep, and the bounds of one evaluation.
+#include <pthread.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <set>
+#include <type_traits>
 
 #include "tests/support/elab.h"
 #include "verilog/check/tn_verilogconstfuncinterpreter.h"
@@ -134,6 +138,47 @@ TEST_F(ConstFunc, UnboundedRecursionStopsAtTheDepthBound) {
                     "endmodule\n",
                     {"-top", "top"}),
               "top (top) P=999\n");
+}
+
+// A caller's thread with little stack: the recursion stops before the stack
+// runs out, with the depth it reached.
+TEST_F(ConstFunc, UnboundedRecursionOnASmallStackStopsBeforeItRunsOut) {
+    const std::string source =
+        "module top;\n"
+        "  function automatic integer down;\n"
+        "    input integer n;\n"
+        "    down = down(n + 1);\n"
+        "  endfunction\n"
+        "  parameter P = down(0);\n"
+        "endmodule\n";
+    typedef std::remove_pointer_t<decltype(this)> Self;
+    struct Call {
+        Self* test;
+        const std::string* source;
+        int errors;
+    } call{this, &source, -1};
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 512 << 10), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attr,
+                  [](void* p) -> void* {
+                      Call& c = *static_cast<Call*>(p);
+                      c.errors = c.test->compile(*c.source, {"-top", "top"});
+                      return nullptr;
+                  },
+                  &call),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(call.errors, 1);
+    ASSERT_EQ(errors().size(), 1u);
+    const std::string prefix = loc(4) + "Constant function 'down' calls nest deeper than ";
+    EXPECT_EQ(errors()[0].compare(0, prefix.size(), prefix), 0) << errors()[0];
+    const int depth = std::atoi(errors()[0].c_str() + prefix.size());
+    EXPECT_GT(depth, 10);
+    EXPECT_LT(depth, 1000);
 }
 
 TEST_F(ConstFunc, DeepStatementNestingAtTheParserBound) {
