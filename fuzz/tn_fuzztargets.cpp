@@ -122,8 +122,9 @@ int options(const uint8_t* data, size_t size) {
     return 0;
 }
 
-const Target kTargets[] = {{"scan", scan},   {"parse", parse},     {"compile", compile},
-                           {"eval", eval},   {"binunit", binunit}, {"options", options}};
+const Target kTargets[] = {{"scan", scan, "parser/clean"},     {"parse", parse, "parser/clean"},
+                           {"compile", compile, "parser/clean"}, {"eval", eval, nullptr},
+                           {"binunit", binunit, nullptr},        {"options", options, nullptr}};
 const size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 
 }  // namespace TnFuzz

@@ -15,6 +15,9 @@ typedef int (*Entry)(const uint8_t* data, size_t size);
 struct Target {
     const char* name;  // also the folder of its corpus and regressions
     Entry run;
+    // A folder of the tests' data whose files are seeds too (null: none),
+    // so that the parser corpus seeds the source targets without a copy.
+    const char* sharedSeeds;
 };
 
 // Preprocess and scan a source file (tarn tokens).

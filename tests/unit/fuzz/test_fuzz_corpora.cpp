@@ -29,10 +29,10 @@ std::vector<std::string> filesIn(const std::string& dir) {
 
 std::string fuzzData() { return std::string(TARN_TEST_DATA) + "/../fuzz"; }
 
-// Runs every kept input of one target; the number run.
-size_t runAll(const TnFuzz::Target& t, const std::string& kind) {
+// Runs every input of a folder through one target; the number run.
+size_t runAll(const TnFuzz::Target& t, const std::string& dir) {
     size_t n = 0;
-    for (const std::string& file : filesIn(fuzzData() + "/" + kind + "/" + t.name)) {
+    for (const std::string& file : filesIn(dir)) {
         const std::string bytes = readFile(file);
         CaptureSink sink;
         const auto start = std::chrono::steady_clock::now();
@@ -47,12 +47,17 @@ size_t runAll(const TnFuzz::Target& t, const std::string& kind) {
 }  // namespace
 
 TEST(FuzzCorpora, EveryTargetRunsItsSeedsCleanly) {
-    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i)
-        EXPECT_GE(runAll(TnFuzz::kTargets[i], "corpus"), 3u) << TnFuzz::kTargets[i].name << ": too few seeds";
+    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i) {
+        const TnFuzz::Target& t = TnFuzz::kTargets[i];
+        size_t n = runAll(t, fuzzData() + "/corpus/" + t.name);
+        if (t.sharedSeeds) n += runAll(t, std::string(TARN_TEST_DATA) + "/" + t.sharedSeeds);
+        EXPECT_GE(n, 3u) << t.name << ": too few seeds";
+    }
 }
 
 TEST(FuzzCorpora, FoundFaultsStayMended) {
     size_t n = 0;
-    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i) n += runAll(TnFuzz::kTargets[i], "regressions");
+    for (size_t i = 0; i < TnFuzz::kTargetCount; ++i)
+        n += runAll(TnFuzz::kTargets[i], fuzzData() + "/regressions/" + TnFuzz::kTargets[i].name);
     std::printf("[          ] %zu regression inputs\n", n);
 }
