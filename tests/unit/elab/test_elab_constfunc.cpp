@@ -329,3 +329,29 @@ TEST_F(ConstFunc, WhatCannotRunIsReportedOnce) {
               1);
     EXPECT_EQ(errors(), Texts{loc(6) + " Unable to evaluate constant function 'f'"});
 }
+
+TEST_F(ConstFunc, TheStatementBoundItselfIsAllowed) {
+    // A block is one step for each statement it starts and one to end; each
+    // assignment is one: a block of k assignments takes 2k + 1 steps.
+    auto source = [](int k) {
+        std::string body = "      f = n;\n";
+        for (int i = 1; i < k; ++i) body += "      f = f + 1;\n";
+        return "module top;\n"
+               "  function integer f;\n"
+               "    input integer n;\n"
+               "    begin\n" +
+               body +
+               "    end\n"
+               "  endfunction\n"
+               "  parameter P = f(4);\n"
+               "endmodule\n";
+    };
+    for (int k : {3, 5}) {
+        const uint64_t steps = 2 * static_cast<uint64_t>(k) + 1;
+        Tn_VerilogConstFuncInterpreter::setLimits(steps, 0);
+        EXPECT_EQ(clean(source(k), {"-top", "top"}), "top (top) P=" + std::to_string(3 + k) + "\n") << k;
+        Tn_VerilogConstFuncInterpreter::setLimits(steps - 1, 0);
+        EXPECT_EQ(compile(source(k), {"-top", "top"}), 1) << k;
+        EXPECT_EQ(problems(), Texts{"ConstantFunctionTooLong"}) << k;
+    }
+}

@@ -230,3 +230,16 @@ TEST_F(Macros, RawControlBytesInBodiesSurviveSubstitution) {
 }
 
 }  // namespace
+
+TEST_F(Macros, AUseMayExpandToExactlyItsBound) {
+    const size_t bound = Tn_VerilogFlexLexer::kMaxUseExpansionBytes;
+    auto use = [&](size_t bytes) {
+        return scanSource(dir, "`define C /*" + std::string(bytes - 4, 'c') + "*/\n`C x\n");
+    };
+    ScanResult r = use(bound);
+    EXPECT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens.size(), 2u);  // x and the end
+    r = use(bound + 1);
+    EXPECT_EQ(r.error, "Macro expansions exceed their limit at `C (" + std::to_string(bound + 1) +
+                           " bytes expanded from " + std::to_string(bound + 17) + " bytes of source)");
+}
