@@ -184,3 +184,17 @@ TEST(AncestorIndex, AgreesWithTheScopeMembers) {
     EXPECT_EQ(index.countAncestorModules("a"), 1);
     EXPECT_FALSE(index.hasAncestorModule("b"));
 }
+TEST_F(Instances, RecursionAsDeepAsTheLimitElaborates) {
+    // m appears four times on the path: D = 0 to 3.
+    const std::string source =
+        "module top; m #(0) u(); endmodule\n"
+        "module m #(parameter D = 0);\n"
+        "  generate if (D < 3) begin : g\n"
+        "    m #(D + 1) inner();\n"
+        "  end endgenerate\n"
+        "endmodule\n";
+    EXPECT_EQ(compile(source, {"-top", "top", "-recursion_limit", "4"}), 0);
+    EXPECT_EQ(counts(), "4 m\n1 top\n");
+    EXPECT_EQ(compile(source, {"-top", "top", "-recursion_limit", "3"}), 1);
+    EXPECT_EQ(errors(), Texts{loc(4) + "Module 'm' recursion limit of 3 has been exceeded"});
+}

@@ -8,6 +8,8 @@
 #include "verilog/model/tn_veriloginstances.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_verilogstatements.h"
+#include "verilog/parse/tn_veriloggrammarutil.h"
+#include "verilog/parse/tn_verilogparseactions.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace {
@@ -232,6 +234,40 @@ TEST_F(ParserErrors, TreesAsDeepAsAllowedCanBeWalked) {
     // thousand levels.
     m = clean("module m;\nwire w = " + repeat("a - ", 1000) + "a;\nendmodule\n");
     EXPECT_GT(dumpOf(m, "Module").size(), 1000u * 100);
+}
+
+}  // namespace
+namespace {
+
+TEST_F(ParserErrors, NestingAndDepthBoundsThemselvesAreAllowed) {
+    // Begin-end blocks: the bound counts the blocks. A parenthesis in an
+    // expression adds a level to the expression's own.
+    const int nest = Tn_VerilogGrammarUtil::kMaxNesting;
+    auto blocks = [](int n) { return "module m;\ninitial " + repeat("begin ", n) + repeat("end ", n) + "\nendmodule\n"; };
+    auto parens = [](int n) { return "module m;\nwire w = " + repeat("(", n) + "a" + repeat(")", n) + ";\nendmodule\n"; };
+    const std::string tooDeep = loc(2) + "Constructs nested more than 1000 levels deep";
+    result = parse(blocks(nest));
+    EXPECT_EQ(errors(), Texts{});
+    result = parse(blocks(nest + 1));
+    EXPECT_EQ(errors(), Texts{tooDeep});
+    result = parse(parens(nest - 1));
+    EXPECT_EQ(errors(), Texts{});
+    result = parse(parens(nest));
+    EXPECT_EQ(errors(), Texts{tooDeep});
+    // Operator chains: the tree of n + 1 operands is n deep; an if-else chain
+    // of n ifs is n + 1 deep with its last statement.
+    const int depth = Tn_VerilogParseActions::kMaxTreeDepth;
+    const std::string treeTooDeep = loc(2) + "Expression or statement more than 10000 levels deep";
+    auto sum = [](int n) { return "module m;\nwire w = " + repeat("a + ", n) + "a;\nendmodule\n"; };
+    auto ifs = [](int n) { return "module m;\ninitial " + repeat("if (a) b = 1; else ", n) + "b = 0;\nendmodule\n"; };
+    result = parse(sum(depth));
+    EXPECT_EQ(errors(), Texts{});
+    result = parse(sum(depth + 1));
+    EXPECT_EQ(errors(), Texts{treeTooDeep});
+    result = parse(ifs(depth - 1));
+    EXPECT_EQ(errors(), Texts{});
+    result = parse(ifs(depth));
+    EXPECT_EQ(errors(), Texts{treeTooDeep});
 }
 
 }  // namespace

@@ -218,6 +218,13 @@ TEST_F(ParserExpressions, NumberMessages) {
     // Widths that fit the format but not memory are refused as well.
     value("4000000000'h1");
     EXPECT_EQ(errors(), Texts{loc(2) + "Width on based number exceeds the supported maximum of 1048576 bits"});
+    // The supported maximum itself is built.
+    x = Tn_VerilogNode::cast<Tn_VerilogVectorConst>(value("1048576'h1"));
+    EXPECT_EQ(errors(), Texts{});
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->Value.width(), 1048576u);
+    value("1048577'h1");
+    EXPECT_EQ(errors(), Texts{loc(2) + "Width on based number exceeds the supported maximum of 1048576 bits"});
 }
 
 // The decimal digit limit is the number of digits of the largest value the
