@@ -243,3 +243,46 @@ TEST_F(Macros, AUseMayExpandToExactlyItsBound) {
     EXPECT_EQ(r.error, "Macro expansions exceed their limit at `C (" + std::to_string(bound + 1) +
                            " bytes expanded from " + std::to_string(bound + 17) + " bytes of source)");
 }
+
+TEST_F(Macros, AllExpansionTextOfACompilationUpToItsBound) {
+    // 1 MB of source: the bound is its minimum, 32 MB, which 32 uses of a
+    // 1 MB macro reach exactly.
+    const size_t mb = size_t(1) << 20;
+    ASSERT_EQ(Tn_VerilogFlexLexer::kMinTotalExpansionBytes, 32 * mb);
+    const std::string def = "`define C /*" + std::string(mb - 4, 'c') + "*/\n";
+    auto uses = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "`C\n";
+        return text;
+    };
+    ScanResult r = scanSource(dir, def + uses(32));
+    EXPECT_FALSE(r.failed) << r.error;
+    r = scanSource(dir, def + uses(33));
+    EXPECT_EQ(r.error, "Macro expansions exceed their limit at `C (" + std::to_string(33 * mb) + " bytes expanded from " +
+                           std::to_string(def.size() + 3 * 33) + " bytes of source)");
+    EXPECT_EQ(r.errorLine, 34);
+}
+
+TEST_F(Macros, ExpansionTextOpenAtOnceUpToItsBound) {
+    // Each use in file text is a use of its own: macros whose text includes
+    // a file that uses the next keep their expansions open together. Four of
+    // 4 MB reach the 16 MB bound exactly; a fifth goes past it.
+    const size_t four = Tn_VerilogFlexLexer::kMaxUseExpansionBytes;
+    ASSERT_EQ(Tn_VerilogFlexLexer::kMaxExpansionBytes, 4 * four);
+    auto nest = [&](int levels) {
+        std::string defs;
+        for (int i = 0; i < levels; ++i) {
+            const std::string head = "`include \"f" + std::to_string(i) + ".vh\" ";
+            defs += "`define L" + std::to_string(i) + " " + head + "/*" + std::string(four - head.size() - 4, 'c') + "*/\n";
+            dir.write("f" + std::to_string(i) + ".vh", i + 1 < levels ? "`L" + std::to_string(i + 1) + "\n" : "x\n");
+        }
+        return scanSource(dir, defs + "`L0\n", {"+incdir+" + dir.path()});
+    };
+    ScanResult r = nest(4);
+    EXPECT_FALSE(r.failed) << r.error;
+    EXPECT_EQ(r.tokens.size(), 2u);  // x and the end
+    r = nest(5);
+    ASSERT_TRUE(r.failed);
+    EXPECT_EQ(r.error.rfind("Macro expansions exceed their limit at `L4 (", 0), 0u) << r.error;
+    EXPECT_EQ(r.errorLine, 1);  // in f3.vh
+}
