@@ -70,7 +70,10 @@ TEST(BinCorruption, TruncationsAndMutationsGiveAMessageAndNoCrash) {
         ASSERT_GT(bytes.size(), 100u);
         ASSERT_EQ(outcome(dir, bytes), "");
         const std::string path = dir / "x.bin";
-        // Every length short of the whole unit fails (sampled in the normal run).
+        // Every length short of the whole unit fails (sampled in the normal
+        // run): counts and lengths are bounded by what is left of the file,
+        // which the whole unit fills exactly and one byte less does not.
+        EXPECT_TRUE(isLibraryMessage(outcome(dir, bytes.substr(0, bytes.size() - 1)), path));
         const size_t step = full() ? 1 : 1 + bytes.size() / 150;
         for (size_t len = 0; len < bytes.size(); len += step) {
             const std::string m = outcome(dir, bytes.substr(0, len));
