@@ -3,6 +3,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TnFuzz::quiet();
+    TnFuzz::smallBounds();
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_veriloglexer.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
+#include "verilog/numeric/tn_verilogvector.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 namespace TnFuzz {
@@ -57,6 +58,11 @@ public:
 void quiet() {
     static Discard discard;
     Port_MsgManData::setSink(&discard);
+}
+
+void smallBounds() {
+    // Wide arithmetic: about a tenth of a second of work an input.
+    Tn_VerilogVector::setWorkBound(uint64_t(1) << 26);
 }
 
 int scan(const uint8_t* data, size_t size) {

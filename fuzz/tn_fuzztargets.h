@@ -39,6 +39,9 @@ extern const size_t kTargetCount;
 // Whether messages are thrown away (libFuzzer runs) or left to the sink in
 // place (tests capture them).
 void quiet();
+// Smaller bounds for the fuzzer's runs, so that an input costs at most
+// a fraction of a second (the tests keep the defaults).
+void smallBounds();
 
 }  // namespace TnFuzz
 

@@ -3,6 +3,7 @@
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/numeric/tn_verilogvector.h"
 
 using namespace Tn_Verilog;
 
@@ -23,15 +24,6 @@ Group groupOf(int32_t op) {
 // (fewer for even bases, which reach 0, and odd ones, which reach 1). Beyond
 // this many limb products there is no value, as for values wider than
 // kMaxWidth, so that no constant stalls evaluation.
-bool tooCostlyPower(uint32_t width, const Tn_VerilogValuePtr& exponent) {
-    if (width <= 64 || !exponent || exponent->isNull() || exponent->isReal() || exponent->hasUnknown()) return false;
-    const Tn_VerilogVector e = exponent->toVector();
-    uint32_t bits = e.width();
-    while (bits > 0 && e.bit(bits - 1) == 0) --bits;
-    const double limbs = (width + 31) / 32;
-    return limbs * limbs * 2.0 * std::min(bits, width) > 4.0e9;
-}
-
 // Operators whose operands may be real.
 bool acceptsReal(int32_t op) {
     switch (op) {
@@ -77,6 +69,14 @@ Tn_VerilogValuePtr Tn_VerilogBinaryOp::evaluate(const Tn_VerilogEvalContext& ctx
     }
     if (!LOperand || !ROperand) return Tn_VerilogValue::createNull();
     const Tn_VerilogEvalContext self = ctx.selfDetermined();
+    // Past the bound on arithmetic work the result is no value, reported
+    // once, where the bound was passed.
+    auto overWork = [this](Tn_VerilogValuePtr v) {
+        if (!Tn_VerilogVector::workExceeded()) return v;
+        TN_ISSUE_LOC(ArithmeticWorkLimit, location(), BinaryOpTypeInfo.text(OpType),
+                     static_cast<unsigned long long>(Tn_VerilogVector::workBound()));
+        return Tn_VerilogValue::createNull();
+    };
     switch (groupOf(OpType)) {
     case Comparison: {
         if (OpType == LogicalOr || OpType == LogicalAnd)
@@ -90,14 +90,12 @@ Tn_VerilogValuePtr Tn_VerilogBinaryOp::evaluate(const Tn_VerilogEvalContext& ctx
     case LeftOperand: {
         const Tn_VerilogEvalContext inner = operandContext(ctx);
         if (inner.tooWide()) return Tn_VerilogValue::createNull();
-        const Tn_VerilogValuePtr l = LOperand->evaluate(inner), r = ROperand->evaluate(self);
-        if (OpType == Exponentiation && !isReal() && tooCostlyPower(inner.width, r)) return Tn_VerilogValue::createNull();
-        return op(l, r, inner);
+        return overWork(op(LOperand->evaluate(inner), ROperand->evaluate(self), inner));
     }
     default: {
         const Tn_VerilogEvalContext inner = operandContext(ctx);
         if (inner.tooWide()) return Tn_VerilogValue::createNull();
-        return op(LOperand->evaluate(inner), ROperand->evaluate(inner), inner);
+        return overWork(op(LOperand->evaluate(inner), ROperand->evaluate(inner), inner));
     }
     }
 }

@@ -15,6 +15,7 @@
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/numeric/tn_verilogvector.h"
 #include "verilog/model/tn_veriloginstances.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_verilognodes.h"
@@ -44,6 +45,7 @@ int Tn_VerilogCompiler::elaborate(const Tn_StringList& args) { return run(ELABOR
 
 int Tn_VerilogCompiler::run(Flow flow, const Tn_StringList& args) {
     checkpoint_.reset();
+    Tn_VerilogVector::resetWork();
     chosenTops_.clear();
     try {
         open(flow, args);

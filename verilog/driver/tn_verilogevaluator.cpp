@@ -5,6 +5,7 @@
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/numeric/tn_verilogvector.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/parse/tn_verilogparser.h"
 
@@ -21,6 +22,7 @@ Tn_VerilogEvaluator::Tn_VerilogEvaluator(const Tn_VerilogOptions& options)
 Tn_VerilogEvaluator::~Tn_VerilogEvaluator() {}
 
 std::string Tn_VerilogEvaluator::evaluate(const Port_String& text) {
+    Tn_VerilogVector::resetWork();
     Tn_VerilogExpression* e = nullptr;
     try {
         e = Tn_VerilogParser::parseExpression(text, unit_->factory(), options_, directives_.get());

@@ -1,5 +1,6 @@
 #include "verilog/numeric/tn_verilogvector.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -185,6 +186,31 @@ int digitValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
+}
+
+// The arithmetic work of this thread since its last reset.
+struct WorkMeter {
+    uint64_t used = 0;
+    uint64_t limit = Tn_VerilogVector::kMaxWork;
+    bool exceeded = false;
+    bool told = false;
+};
+thread_local WorkMeter gWork;
+
+// Whether cost word products are left in the budget; when not, the bound is passed.
+bool affordable(uint64_t cost) {
+    if (gWork.exceeded || cost > gWork.limit - gWork.used) {
+        gWork.exceeded = true;
+        return false;
+    }
+    return true;
+}
+
+// Takes cost word products from the budget; false (and all x) when it would pass the bound.
+bool spend(uint64_t cost) {
+    if (!affordable(cost)) return false;
+    gWork.used += cost;
+    return true;
 }
 
 }  // namespace
@@ -412,6 +438,7 @@ public:
             p[0] = static_cast<uint32_t>(prod);
             p[1] = static_cast<uint32_t>(prod >> 32);
         } else {
+            if (!spend(uint64_t(significant(a.data(), n)) * significant(b.data(), n))) return allX(std::move(res));
             mulLimbs(a.data(), n, b.data(), n, p.data(), n);
         }
         if (negA != negB) negate(p.data(), w);
@@ -467,9 +494,11 @@ public:
         } else if (na < nb) {
             std::memcpy(m.data(), a.data(), n * sizeof(uint32_t));
         } else if (nb == 1) {
+            if (!spend(na)) return allX(std::move(res));
             std::memcpy(q.data(), a.data(), n * sizeof(uint32_t));
             m[0] = divSmall(q.data(), na, b[0]);
         } else {
+            if (!spend(uint64_t(na - nb + 1) * nb)) return allX(std::move(res));
             divLimbs(a.data(), na, b.data(), nb, q.data(), m.data());
         }
         if (remainder) {
@@ -510,11 +539,36 @@ public:
         Limbs result(n), running(n), tmp(n);
         result[0] = 1;
         plane(Ext(base, false), w, running.data());
+        // 1 and -1 need no work. Other odd bases may need a squaring and a
+        // product for each exponent bit up to the width, even ones reach 0
+        // within log2(width) + 1 squarings: held against the bound on work
+        // before any is done, so that a power past it fails at once.
+        const uint32_t top = n - 1;
+        const uint32_t topMask = Word::maskOf(topBits(w));
+        bool allOnes = (running[top] & topMask) == topMask;
+        for (uint32_t i = 0; i < top && allOnes; ++i) allOnes = running[i] == ~0u;
+        if (allOnes || (running[0] == 1 && significant(running.data(), n) == 1)) {
+            if (allOnes && expTop > 0 && (e[0].a & 1u)) std::memcpy(result.data(), running.data(), n * sizeof(uint32_t));
+            store(res, result.data());
+            return res;
+        }
+        uint64_t expBits = 0;
+        if (expTop > 0) {
+            uint32_t t = e[expTop - 1].a, b = 0;
+            while (t) ++b, t >>= 1;
+            expBits = uint64_t(expTop - 1) * 32 + b;
+        }
+        uint64_t toZero = 1;
+        while ((uint64_t(1) << (toZero - 1)) < w) ++toZero;
+        const uint64_t steps = std::min<uint64_t>(expBits, (running[0] & 1u) ? w : toZero);
+        if (!affordable(2 * steps * uint64_t(n) * n)) return allX(std::move(res));
         for (uint32_t i = 0; i < expTop; ++i) {
             uint32_t bits = e[i].a;
             for (int k = 0; k < 32; ++k) {
                 if (i + 1 == expTop && (bits >> k) == 0) break;
                 if ((bits >> k) & 1u) {
+                    if (!spend(uint64_t(significant(result.data(), n)) * significant(running.data(), n)))
+                        return allX(std::move(res));
                     mulLimbs(result.data(), n, running.data(), n, tmp.data(), n);
                     std::memcpy(result.data(), tmp.data(), n * sizeof(uint32_t));
                 }
@@ -526,6 +580,8 @@ public:
                     i = expTop;
                     break;
                 }
+                const uint64_t r = significant(running.data(), n);
+                if (!spend(r * r)) return allX(std::move(res));
                 mulLimbs(running.data(), n, running.data(), n, tmp.data(), n);
                 std::memcpy(running.data(), tmp.data(), n * sizeof(uint32_t));
                 result[n - 1] &= Word::maskOf(topBits(w));
@@ -1160,6 +1216,21 @@ Tn_VerilogVector Tn_VerilogVector::multiply(const Tn_VerilogVector& r) const { r
 Tn_VerilogVector Tn_VerilogVector::divide(const Tn_VerilogVector& r) const { return Ops::divide(*this, r, false); }
 Tn_VerilogVector Tn_VerilogVector::modulus(const Tn_VerilogVector& r) const { return Ops::divide(*this, r, true); }
 Tn_VerilogVector Tn_VerilogVector::power(const Tn_VerilogVector& exponent) const { return Ops::power(*this, exponent); }
+
+const uint64_t Tn_VerilogVector::kMaxWork;
+
+namespace {
+std::atomic<uint64_t> gWorkBound{Tn_VerilogVector::kMaxWork};
+}  // namespace
+
+void Tn_VerilogVector::setWorkBound(uint64_t bound) { gWorkBound = bound ? bound : kMaxWork; }
+uint64_t Tn_VerilogVector::workBound() { return gWork.limit; }
+void Tn_VerilogVector::resetWork() { gWork = WorkMeter{0, gWorkBound, false, false}; }
+bool Tn_VerilogVector::workExceeded() {
+    if (!gWork.exceeded || gWork.told) return false;
+    gWork.told = true;
+    return true;
+}
 
 Tn_VerilogVector Tn_VerilogVector::equal(const Tn_VerilogVector& r) const { return Ops::bitResult(Ops::equalCode(*this, r)); }
 Tn_VerilogVector Tn_VerilogVector::notEqual(const Tn_VerilogVector& r) const {

@@ -101,6 +101,17 @@ public:
     // Width and sign of this operand; unknown bits or a negative signed
     // exponent give all x.
     Tn_VerilogVector power(const Tn_VerilogVector& exponent) const;
+
+    // Products, quotients and powers wider than 64 bits cost word products,
+    // counted per thread against a bound between resets (a compilation, an
+    // expression of tarn eval), so that no input makes evaluation run for
+    // hours: past the bound their results are all x. workExceeded() tells
+    // once per reset that the bound was passed.
+    static const uint64_t kMaxWork = uint64_t(1) << 30;
+    static void setWorkBound(uint64_t bound);  // for every later reset; 0: kMaxWork
+    static uint64_t workBound();
+    static void resetWork();
+    static bool workExceeded();
     Tn_VerilogVector equal(const Tn_VerilogVector& r) const;
     Tn_VerilogVector notEqual(const Tn_VerilogVector& r) const;
     Tn_VerilogVector caseEqual(const Tn_VerilogVector& r) const;

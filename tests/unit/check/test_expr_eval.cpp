@@ -8,6 +8,7 @@
 #include "tests/support/checkfixture.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
+#include "verilog/numeric/tn_verilogvector.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ struct Eval : CheckFixture {
         Tn_VerilogExpression* x = b.expr(e);
         x->typeAs(b.context(m), Value);
         return text(x->evaluate(Tn_VerilogEvalContext(true, isSigned, true, width)));
+    }
+    // The errors since the last call.
+    Texts errors() {
+        Texts t = sink.errors();
+        sink.clear();
+        return t;
     }
     Tn_VerilogExpression* checked(const std::string& e) {
         Tn_VerilogExpression* x = b.expr(e);
@@ -66,9 +73,62 @@ TEST_F(Eval, WidePowersOfLongExponentsStopEarlyOrHaveNoValue) {
     EXPECT_EQ(eval("(128'd3 ** {4{32'hffffffff}}) == 128'd226854911280625642308916404954512140971"), "1 u 1 1");
     EXPECT_EQ(eval("(128'd6 ** 200) == 0"), "1 u 1 1");
     EXPECT_EQ(eval("(100'd7 ** 3) == 343"), "1 u 1 1");
-    // Wide products for every bit of a wide exponent would take hours.
+    // Wide products for every bit of a wide exponent would take hours: the
+    // power is held against the bound on work before any is done.
+    Tn_VerilogVector::resetWork();
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(eval("65536'd3 ** {2048{32'hffffffff}}"), "null");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(errors(), Texts{"\"t.v\" line 1 Evaluation of binary operator '**' exceeds the supported arithmetic work "
+                              "of 1073741824 word products\n"});
+    Tn_VerilogVector::resetWork();
     EXPECT_EQ(checked("(65536'd3 ** 20) == 65536'd3486784401")->value()->toBool(), true);
+    // 1 and -1 to any power need no work.
+    EXPECT_EQ(eval("(65536'd1 ** {2048{32'hffffffff}}) == 1"), "1 u 1 1");
+    EXPECT_EQ(eval("({65536{1'b1}} ** {2048{32'hffffffff}}) == {65536{1'b1}}"), "1 u 1 1");
+    EXPECT_EQ(eval("({65536{1'b1}} ** {{2047{32'hffffffff}}, 32'd2}) == 1"), "1 u 1 1");
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(Eval, WideArithmeticStopsAtItsBoundOnWork) {
+    // Products and quotients of n and m significant words cost n * m word
+    // products (quotients (n - m + 1) * m), counted from the last reset.
+    struct Bound {
+        explicit Bound(uint64_t words) {
+            Tn_VerilogVector::setWorkBound(words);
+            Tn_VerilogVector::resetWork();
+        }
+        ~Bound() {
+            Tn_VerilogVector::setWorkBound(0);
+            Tn_VerilogVector::resetWork();
+        }
+    };
+    const std::string ones = "96'hffffffffffffffffffffffff";
+    const std::string tail = " exceeds the supported arithmetic work of 8 word products\n";
+    {
+        Bound bound(9);
+        EXPECT_EQ(eval(ones + " * " + ones), "96 u " + std::string(95, '0') + "1 1");
+        EXPECT_TRUE(errors().empty());
+    }
+    {
+        Bound bound(8);
+        EXPECT_EQ(eval(ones + " * " + ones), "null");
+        EXPECT_EQ(errors(), Texts{"\"t.v\" line 1 Evaluation of binary operator '*'" + tail});
+        // Reported once; later wide arithmetic gives x.
+        EXPECT_EQ(eval(ones + " * 96'd3"), "96 u " + std::string(96, 'x') + " x");
+        EXPECT_TRUE(errors().empty());
+        // Narrow arithmetic costs nothing.
+        EXPECT_EQ(eval("64'd6 * 64'd7"), "64 u " + std::string(58, '0') + "101010 42");
+    }
+    {
+        // Each of these costs 3: the second passes a bound of 5.
+        Bound bound(5);
+        EXPECT_EQ(eval(ones + " / 96'h1_00000000_00000001"), "96 u " + std::string(64, '0') + std::string(32, '1') +
+                                                                 " 4294967295");
+        EXPECT_EQ(eval(ones + " % 96'h1_00000000_00000001"), "null");
+        EXPECT_EQ(errors(), Texts{"\"t.v\" line 1 Evaluation of binary operator '%' exceeds the supported arithmetic "
+                                  "work of 5 word products\n"});
+    }
 }
 
 TEST_F(Eval, ComparisonsSizeTheirOperandsToEachOther) {
