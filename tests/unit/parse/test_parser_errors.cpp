@@ -241,33 +241,29 @@ namespace {
 
 TEST_F(ParserErrors, NestingAndDepthBoundsThemselvesAreAllowed) {
     // Begin-end blocks: the bound counts the blocks. A parenthesis in an
-    // expression adds a level to the expression's own.
-    const int nest = Tn_VerilogGrammarUtil::kMaxNesting;
-    auto blocks = [](int n) { return "module m;\ninitial " + repeat("begin ", n) + repeat("end ", n) + "\nendmodule\n"; };
-    auto parens = [](int n) { return "module m;\nwire w = " + repeat("(", n) + "a" + repeat(")", n) + ";\nendmodule\n"; };
-    const std::string tooDeep = loc(2) + "Constructs nested more than 1000 levels deep";
-    result = parse(blocks(nest));
-    EXPECT_EQ(errors(), Texts{});
-    result = parse(blocks(nest + 1));
-    EXPECT_EQ(errors(), Texts{tooDeep});
-    result = parse(parens(nest - 1));
-    EXPECT_EQ(errors(), Texts{});
-    result = parse(parens(nest));
-    EXPECT_EQ(errors(), Texts{tooDeep});
-    // Operator chains: the tree of n + 1 operands is n deep; an if-else chain
-    // of n ifs is n + 1 deep with its last statement.
-    const int depth = Tn_VerilogParseActions::kMaxTreeDepth;
-    const std::string treeTooDeep = loc(2) + "Expression or statement more than 10000 levels deep";
-    auto sum = [](int n) { return "module m;\nwire w = " + repeat("a + ", n) + "a;\nendmodule\n"; };
-    auto ifs = [](int n) { return "module m;\ninitial " + repeat("if (a) b = 1; else ", n) + "b = 0;\nendmodule\n"; };
-    result = parse(sum(depth));
-    EXPECT_EQ(errors(), Texts{});
-    result = parse(sum(depth + 1));
-    EXPECT_EQ(errors(), Texts{treeTooDeep});
-    result = parse(ifs(depth - 1));
-    EXPECT_EQ(errors(), Texts{});
-    result = parse(ifs(depth));
-    EXPECT_EQ(errors(), Texts{treeTooDeep});
+    // expression adds a level to the expression's own. Operator chains: the
+    // tree of n + 1 operands is n deep; an if-else chain of n ifs is n + 1
+    // deep with its last statement.
+    const int nest = Tn_VerilogGrammarUtil::kMaxNesting, depth = Tn_VerilogParseActions::kMaxTreeDepth;
+    auto module = [](const std::string& body) { return "module m;\n" + body + "\nendmodule\n"; };
+    auto blocks = [&](int n) { return module("initial " + repeat("begin ", n) + repeat("end ", n)); };
+    auto parens = [&](int n) { return module("wire w = " + repeat("(", n) + "a" + repeat(")", n) + ";"); };
+    auto sum = [&](int n) { return module("wire w = " + repeat("a + ", n) + "a;"); };
+    auto ifs = [&](int n) { return module("initial " + repeat("if (a) b = 1; else ", n) + "b = 0;"); };
+    const std::string nested = loc(2) + "Constructs nested more than 1000 levels deep";
+    const std::string deep = loc(2) + "Expression or statement more than 10000 levels deep";
+    const struct {
+        std::string at, past, error;
+    } cases[] = {{blocks(nest), blocks(nest + 1), nested},
+                 {parens(nest - 1), parens(nest), nested},
+                 {sum(depth), sum(depth + 1), deep},
+                 {ifs(depth - 1), ifs(depth), deep}};
+    for (const auto& c : cases) {
+        result = parse(c.at);
+        EXPECT_EQ(errors(), Texts{}) << c.at.substr(0, 40);
+        result = parse(c.past);
+        EXPECT_EQ(errors(), Texts{c.error}) << c.past.substr(0, 40);
+    }
 }
 
 }  // namespace
