@@ -12,6 +12,7 @@
 #include "util/tn_exception.h"
 #include "verilog/bin/tn_bindeserializer.h"
 #include "verilog/bin/tn_binexception.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/driver/tn_verilogevaluator.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
@@ -63,6 +64,9 @@ void quiet() {
 void smallBounds() {
     // Wide arithmetic: about a tenth of a second of work an input.
     Tn_VerilogVector::setWorkBound(uint64_t(1) << 26);
+    // Constant function calls: 10,000 statements each, as a generate loop
+    // may make many calls that each run to the bound.
+    Tn_VerilogConstFuncInterpreter::setLimits(10000, 0);
 }
 
 int scan(const uint8_t* data, size_t size) {
