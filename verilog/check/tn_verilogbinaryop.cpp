@@ -20,10 +20,6 @@ Group groupOf(int32_t op) {
     return Arithmetic;
 }
 
-// A power of a wide base costs one or two wide products per exponent bit
-// (fewer for even bases, which reach 0, and odd ones, which reach 1). Beyond
-// this many limb products there is no value, as for values wider than
-// kMaxWidth, so that no constant stalls evaluation.
 // Operators whose operands may be real.
 bool acceptsReal(int32_t op) {
     switch (op) {

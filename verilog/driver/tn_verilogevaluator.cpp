@@ -5,8 +5,8 @@
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
-#include "verilog/numeric/tn_verilogvector.h"
 #include "verilog/model/tn_verilogscopes.h"
+#include "verilog/numeric/tn_verilogvector.h"
 #include "verilog/parse/tn_verilogparser.h"
 
 Tn_VerilogEvaluator::Tn_VerilogEvaluator(const Tn_VerilogOptions& options)

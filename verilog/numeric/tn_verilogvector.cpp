@@ -552,12 +552,8 @@ public:
             store(res, result.data());
             return res;
         }
-        uint64_t expBits = 0;
-        if (expTop > 0) {
-            uint32_t t = e[expTop - 1].a, b = 0;
-            while (t) ++b, t >>= 1;
-            expBits = uint64_t(expTop - 1) * 32 + b;
-        }
+        const uint64_t expBits =
+            expTop ? uint64_t(expTop) * 32 - static_cast<unsigned>(__builtin_clz(e[expTop - 1].a)) : 0;
         uint64_t toZero = 1;
         while ((uint64_t(1) << (toZero - 1)) < w) ++toZero;
         const uint64_t steps = std::min<uint64_t>(expBits, (running[0] & 1u) ? w : toZero);
