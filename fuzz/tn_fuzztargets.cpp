@@ -64,9 +64,13 @@ void quiet() {
 void smallBounds() {
     // Wide arithmetic: about a tenth of a second of work an input.
     Tn_VerilogVector::setWorkBound(uint64_t(1) << 26);
-    // Constant function calls: 10,000 statements each, as a generate loop
-    // may make many calls that each run to the bound.
-    Tn_VerilogConstFuncInterpreter::setLimits(10000, 0);
+    // Constant functions: 10,000 statements a call, 100,000 an input.
+    Tn_VerilogConstFuncInterpreter::setLimits(10000, 0, 100000);
+}
+
+void defaultBounds() {
+    Tn_VerilogVector::setWorkBound(0);
+    Tn_VerilogConstFuncInterpreter::setLimits(0, 0, 0);
 }
 
 int scan(const uint8_t* data, size_t size) {

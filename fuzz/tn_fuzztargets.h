@@ -40,8 +40,10 @@ extern const size_t kTargetCount;
 // place (tests capture them).
 void quiet();
 // Smaller bounds for the fuzzer's runs, so that an input costs at most
-// a fraction of a second (the tests keep the defaults).
+// a fraction of a second (the tests keep the defaults, but replay found
+// faults under these, as they were found).
 void smallBounds();
+void defaultBounds();
 
 }  // namespace TnFuzz
 

@@ -17,6 +17,11 @@ namespace {
 
 uint64_t gMaxStatements = Tn_VerilogConstFuncInterpreter::kMaxStatements;
 int32_t gMaxCallDepth = Tn_VerilogConstFuncInterpreter::kMaxCallDepth;
+uint64_t gMaxCompilationStatements = Tn_VerilogConstFuncInterpreter::kMaxCompilationStatements;
+// The statements of the running compilation; once spent, every later call
+// is refused without a message (the one that spent them reported).
+uint64_t gCompilationStatements = 0;
+bool gSpent = false;
 
 // One activation: the function and the values of its locals (its result,
 // arguments and variables, those of its named blocks too).
@@ -147,6 +152,14 @@ bool Executor::execute(const Tn_VerilogStatement* body) {
             const Tn_VerilogNode* at = stack_.back().statement;
             TN_ISSUE_LOC(ConstantFunctionTooLong, at->location(), frame_.function->Name.c_str(),
                          static_cast<unsigned long long>(gMaxStatements));
+            stop(run_);
+            return false;
+        }
+        if (++gCompilationStatements > gMaxCompilationStatements) {
+            const Tn_VerilogNode* at = stack_.back().statement;
+            TN_ISSUE_LOC(ConstantFunctionWorkLimit, at->location(), frame_.function->Name.c_str(),
+                         static_cast<unsigned long long>(gMaxCompilationStatements));
+            gSpent = true;
             stop(run_);
             return false;
         }
@@ -447,13 +460,26 @@ bool Executor::store(const Tn_VerilogExpression* target, const Tn_VerilogValuePt
 
 const uint64_t Tn_VerilogConstFuncInterpreter::kMaxStatements;
 const int32_t Tn_VerilogConstFuncInterpreter::kMaxCallDepth;
+const uint64_t Tn_VerilogConstFuncInterpreter::kMaxCompilationStatements;
 
-void Tn_VerilogConstFuncInterpreter::setLimits(uint64_t statements, int32_t callDepth) {
+void Tn_VerilogConstFuncInterpreter::setLimits(uint64_t statements, int32_t callDepth,
+                                               uint64_t compilationStatements) {
     gMaxStatements = statements ? statements : kMaxStatements;
     gMaxCallDepth = callDepth ? callDepth : kMaxCallDepth;
+    gMaxCompilationStatements = compilationStatements ? compilationStatements : kMaxCompilationStatements;
 }
 
-bool Tn_VerilogConstFuncInterpreter::stopped() { return gRun ? gRun->stopped : gLastStopped; }
+void Tn_VerilogConstFuncInterpreter::startCompilation() {
+    gCompilationStatements = 0;
+    gSpent = false;
+    gLastStopped = false;
+}
+
+uint64_t Tn_VerilogConstFuncInterpreter::compilationStatements() {
+    return std::min(gCompilationStatements, gMaxCompilationStatements);
+}
+
+bool Tn_VerilogConstFuncInterpreter::stopped() { return gSpent || (gRun ? gRun->stopped : gLastStopped); }
 
 bool Tn_VerilogConstFuncInterpreter::readWord(const Tn_VerilogWordSelect& w, Tn_VerilogValuePtr& value) {
     if (!gRun || gRun->frames.empty()) return false;
@@ -499,6 +525,7 @@ Tn_VerilogValuePtr Tn_VerilogConstFuncInterpreter::call(const Tn_VerilogFunction
         }
     } reset{isOutermost};
     Run& run = *gRun;
+    if (gSpent) run.stopped = true;
     if (run.stopped) return Tn_VerilogValue::createNull();
     const int32_t depth = static_cast<int32_t>(run.frames.size());
     if (depth >= gMaxCallDepth || (depth > 0 && Tn_StackGuard::low())) {

@@ -2,8 +2,9 @@
 // over a frame of local values, on an explicit stack so that deep statement
 // nesting costs no C++ stack. Calls nest through expression evaluation; the
 // work of one outermost evaluation is bounded in statements executed and in
-// call depth, and a run that reaches a bound stops with one located error
-// naming the function.
+// call depth, the work of a whole compilation (which may make any number of
+// calls) in statements executed, and a run that reaches a bound stops with
+// one located error naming the function.
 #ifndef TARN_TN_VERILOGCONSTFUNCINTERPRETER_H
 #define TARN_TN_VERILOGCONSTFUNCINTERPRETER_H
 
@@ -23,6 +24,9 @@ public:
     // what the constant functions of real designs do.
     static const uint64_t kMaxStatements = 1000000;
     static const int32_t kMaxCallDepth = 1000;
+    // All the statements of one compilation: a generate loop or an instance
+    // array may make thousands of calls, each just under the bound above.
+    static const uint64_t kMaxCompilationStatements = 50000000;
 
     // The result of calling f with argument values; null when it cannot be
     // computed. A bound reached is reported whatever ctx.report says (values
@@ -36,12 +40,17 @@ public:
     // The word of a local memory a word-select reads (x outside the memory or
     // never written); false when it reads no local memory.
     static bool readWord(const Tn_VerilogWordSelect& w, Tn_VerilogValuePtr& value);
-    // A bound was reached and reported in the running outermost evaluation:
-    // callers report nothing more.
+    // A bound was reached and reported in the running outermost evaluation,
+    // or the compilation's statements are spent: callers report nothing more.
     static bool stopped();
 
-    // Limits for tests; 0 restores the defaults.
-    static void setLimits(uint64_t statements, int32_t callDepth);
+    // A compilation starts: its statements are counted from zero.
+    static void startCompilation();
+    // The statements the running (or last) compilation has executed.
+    static uint64_t compilationStatements();
+
+    // Limits for tests and the fuzz programs; 0 restores a default.
+    static void setLimits(uint64_t statements, int32_t callDepth, uint64_t compilationStatements = 0);
 };
 
 #endif

@@ -18,6 +18,7 @@
 #include "verilog/model/tn_veriloginstances.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_verilognodes.h"
+#include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/driver/tn_verilogxldesignunitlocator.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
@@ -46,6 +47,7 @@ int Tn_VerilogCompiler::elaborate(const Tn_StringList& args) { return run(ELABOR
 int Tn_VerilogCompiler::run(Flow flow, const Tn_StringList& args) {
     checkpoint_.reset();
     Tn_VerilogVector::resetWork();
+    Tn_VerilogConstFuncInterpreter::startCompilation();
     chosenTops_.clear();
     try {
         open(flow, args);

@@ -16,7 +16,7 @@ namespace {
 
 class ConstFunc : public ElabTest {
 protected:
-    void TearDown() override { Tn_VerilogConstFuncInterpreter::setLimits(0, 0); }
+    void TearDown() override { Tn_VerilogConstFuncInterpreter::setLimits(0, 0, 0); }
 
     // The parameter at a dotted path below the top instance named top.
     const Tn_VerilogParameter* parameter(const std::string& path) const {
@@ -115,6 +115,47 @@ TEST_F(ConstFunc, EndlessLoopStopsAtTheStatementBound) {
 TEST_F(ConstFunc, DefaultStatementBound) {
     EXPECT_EQ(compile(kLoopForever, {"-top", "top"}), 1);
     EXPECT_EQ(problems(), Texts{"ConstantFunctionTooLong"});
+}
+
+// Many calls, each far inside the bound of one call, add up to the bound of
+// the compilation: the call that reaches it stops with one error, and later
+// calls are refused without more messages.
+TEST_F(ConstFunc, CallsOfACompilationShareOneStatementBound) {
+    const std::string source =
+        "module top;\n"
+        "  function integer sum;\n"
+        "    input integer n;\n"
+        "    integer k;\n"
+        "    begin\n"
+        "      sum = 0;\n"
+        "      for (k = 0; k < n; k = k + 1) sum = sum + k;\n"
+        "    end\n"
+        "  endfunction\n"
+        "  genvar i;\n"
+        "  generate for (i = 0; i < 8; i = i + 1) begin : g\n"
+        "    localparam S = sum(20 + i);\n"
+        "  end endgenerate\n"
+        "  parameter T = sum(30);\n"
+        "endmodule\n";
+    const std::string tree =
+        "top (top) T=435\n  g[0] S=190\n  g[1] S=210\n  g[2] S=231\n  g[3] S=253\n"
+        "  g[4] S=276\n  g[5] S=300\n  g[6] S=325\n  g[7] S=351\n";
+    Tn_VerilogConstFuncInterpreter::setLimits(200, 0, 0);
+    EXPECT_EQ(clean(source, {"-top", "top"}), tree);
+    const uint64_t total = Tn_VerilogConstFuncInterpreter::compilationStatements();
+    ASSERT_GT(total, 4 * 200u);
+
+    Tn_VerilogConstFuncInterpreter::setLimits(200, 0, total);
+    EXPECT_EQ(clean(source, {"-top", "top"}), tree);
+    EXPECT_EQ(Tn_VerilogConstFuncInterpreter::compilationStatements(), total);
+
+    Tn_VerilogConstFuncInterpreter::setLimits(200, 0, total - 1);
+    EXPECT_EQ(compile(source, {"-top", "top"}), 1);
+    EXPECT_EQ(errors(), Texts{loc(5) + "Constant function 'sum' exceeds the " + std::to_string(total - 1) +
+                              " statements that constant functions may execute in one compilation"});
+    // The next compilation counts afresh.
+    Tn_VerilogConstFuncInterpreter::setLimits(200, 0, total);
+    EXPECT_EQ(clean(source, {"-top", "top"}), tree);
 }
 
 TEST_F(ConstFunc, UnboundedRecursionStopsAtTheDepthBound) {

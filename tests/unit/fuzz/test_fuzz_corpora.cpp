@@ -56,6 +56,12 @@ TEST(FuzzCorpora, EveryTargetRunsItsSeedsCleanly) {
 }
 
 TEST(FuzzCorpora, FoundFaultsStayMended) {
+    // Under the fuzzer's bounds, as they were found: an input that was slow
+    // is bounded there, and the default bounds are tested on their own.
+    struct Bounds {
+        Bounds() { TnFuzz::smallBounds(); }
+        ~Bounds() { TnFuzz::defaultBounds(); }
+    } bounds;
     size_t n = 0;
     for (size_t i = 0; i < TnFuzz::kTargetCount; ++i)
         n += runAll(TnFuzz::kTargets[i], fuzzData() + "/regressions/" + TnFuzz::kTargets[i].name);
