@@ -15,6 +15,7 @@
 #include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/driver/tn_verilogevaluator.h"
+#include "verilog/elab/tn_verilogelaboration.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_veriloglexer.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
@@ -66,11 +67,14 @@ void smallBounds() {
     Tn_VerilogVector::setWorkBound(uint64_t(1) << 26);
     // Constant functions: 10,000 statements a call, 100,000 an input.
     Tn_VerilogConstFuncInterpreter::setLimits(10000, 0, 100000);
+    // Moves between the places deep recursions reach: 2^20 and 16 a scope.
+    Tn_VerilogElaboration::setMoveBound(uint64_t(1) << 20, 0);
 }
 
 void defaultBounds() {
     Tn_VerilogVector::setWorkBound(0);
     Tn_VerilogConstFuncInterpreter::setLimits(0, 0, 0);
+    Tn_VerilogElaboration::setMoveBound(0, 0);
 }
 
 int scan(const uint8_t* data, size_t size) {

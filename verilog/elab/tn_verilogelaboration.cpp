@@ -5,10 +5,17 @@
 #include "verilog/model/tn_verilogprimitives.h"
 #include "verilog/model/tn_verilogscopes.h"
 
+namespace {
+uint64_t gMoveBase = Tn_VerilogElaboration::kMoveBase;
+uint64_t gMovesPerScope = Tn_VerilogElaboration::kMovesPerScope;
+uint64_t gLastMoves = 0;
+}  // namespace
+
 Tn_VerilogElaboration::Tn_VerilogElaboration(Tn_VerilogDesign& design, Tn_DesignUnitLocator* locator, bool recursive)
     : design_(design), locator_(locator), recursive_(recursive) {
     const int32_t limit = design.options().instanceLimit();
     limit_ = limit > 0 ? static_cast<uint64_t>(limit) : 0;
+    gLastMoves = 0;
     freshContext();
 }
 
@@ -33,6 +40,28 @@ bool Tn_VerilogElaboration::take(uint64_t n, const Tn_VerilogNode* where) {
     }
     exhausted_ = true;
     TN_ISSUE(InstanceLimitExceeded, where ? where->locationText().c_str() : "", static_cast<int>(limit_));
+    return false;
+}
+
+
+const uint64_t Tn_VerilogElaboration::kMoveBase;
+const uint64_t Tn_VerilogElaboration::kMovesPerScope;
+
+void Tn_VerilogElaboration::setMoveBound(uint64_t base, uint64_t perScope) {
+    gMoveBase = base ? base : kMoveBase;
+    gMovesPerScope = perScope == ~uint64_t(0) ? 0 : perScope ? perScope : kMovesPerScope;
+}
+
+uint64_t Tn_VerilogElaboration::lastMoves() { return gLastMoves; }
+
+bool Tn_VerilogElaboration::checkMoves(uint64_t moves, const Tn_VerilogNode* where) {
+    gLastMoves = moves;
+    if (movesExceeded_) return false;
+    const uint64_t bound = gMoveBase + gMovesPerScope * used_;
+    if (moves <= bound) return true;
+    movesExceeded_ = true;
+    TN_ISSUE(ElaborationMovesExceeded, where ? where->locationText().c_str() : "", static_cast<unsigned long long>(bound),
+             static_cast<unsigned long long>(used_));
     return false;
 }
 

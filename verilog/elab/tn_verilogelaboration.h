@@ -59,6 +59,20 @@ public:
     bool exhausted() const { return exhausted_; }
     uint64_t used() const { return used_; }
 
+    // The deferred loop's walkers rebuild their path to each place they
+    // work at: recursion through generate makes one level an iteration, so
+    // many deep recursions cost instances times depth. Their moves are
+    // bounded by a base plus a multiple of what was made (real designs move
+    // about once or twice per scope made); false (after one error at where)
+    // once the moves so far pass it.
+    static const uint64_t kMoveBase = uint64_t(1) << 22;
+    static const uint64_t kMovesPerScope = 16;
+    bool checkMoves(uint64_t moves, const Tn_VerilogNode* where);
+    // Bounds for tests; 0 restores a default (perScope: ~0 for none).
+    static void setMoveBound(uint64_t base, uint64_t perScope);
+    // The moves of the last elaboration.
+    static uint64_t lastMoves();
+
     // Deferred scope records for the next iteration, and the subtrees the
     // running iteration made (passes 2 and 3 run over them).
     std::vector<ScopeRecord>& deferred() { return deferred_; }
@@ -84,6 +98,7 @@ private:
     uint64_t limit_;
     uint64_t used_ = 0;
     bool exhausted_ = false;
+    bool movesExceeded_ = false;
     std::vector<ScopeRecord> deferred_;
     std::vector<ScopeRecord> made_;
     std::deque<Tn_VerilogDefParam*> pending_;

@@ -45,8 +45,19 @@ protected:
     }
 };
 
+// The moves of the deferred loop's walkers so far, against their bound.
+struct Moves {
+    Tn_VerilogElaboration& e;
+    const Tn_VerilogHierarchyWalker* walkers[3];
+    bool check(const Tn_VerilogNode* where) const {
+        uint64_t n = 0;
+        for (const Tn_VerilogHierarchyWalker* w : walkers) n += w->moves();
+        return e.checkMoves(n, where);
+    }
+};
+
 // One iteration of the deferred loop over the scopes recorded by the last.
-void expandDeferred(Tn_VerilogElaboration& e, Tn_VerilogScopeBuilder& builder,
+void expandDeferred(Tn_VerilogElaboration& e, Tn_VerilogScopeBuilder& builder, const Moves& moves,
                     const std::vector<Tn_VerilogElaboration::ScopeRecord>& records) {
     Tn_VerilogArrayExpander arrays(e, builder);
     Tn_VerilogGenerateExpander generates(e, builder);
@@ -55,6 +66,7 @@ void expandDeferred(Tn_VerilogElaboration& e, Tn_VerilogScopeBuilder& builder,
         Tn_VerilogConcurrentRegion* source = Tn_VerilogNode::cast<Tn_VerilogConcurrentRegion>(r.sourceScope);
         if (!target || !source || builder.stopped()) continue;
         builder.moveTo(target, source);
+        if (!moves.check(target)) return;
         for (Tn_VerilogModuleArray* a : source->ModuleArray)
             if (!builder.stopped()) arrays.expand(a, target);
         for (Tn_VerilogPrimitiveArray* a : source->PrimitiveArray)
@@ -67,9 +79,11 @@ void expandDeferred(Tn_VerilogElaboration& e, Tn_VerilogScopeBuilder& builder,
 // A pass over each subtree the running iteration made. The walker keeps its
 // path from one subtree, and one iteration, to the next: recursion through
 // generate constructs makes one level per iteration, each below the last.
-void overSubtrees(Tn_VerilogHierarchyWalker& pass, const std::vector<Tn_VerilogElaboration::ScopeRecord>& subtrees) {
+void overSubtrees(Tn_VerilogHierarchyWalker& pass, const Moves& moves,
+                  const std::vector<Tn_VerilogElaboration::ScopeRecord>& subtrees) {
     for (const Tn_VerilogElaboration::ScopeRecord& s : subtrees) {
         pass.moveTo(s.newScope->Parent);
+        if (!moves.check(s.newScope)) return;
         pass.walk(s.newScope, s.sourceScope);
     }
 }
@@ -105,19 +119,20 @@ std::unique_ptr<Tn_VerilogDesign> Tn_VerilogElaborator::elaborate(Tn_VerilogDesi
         Tn_VerilogScopeBuilder builder(e, *buildContext);
         Tn_VerilogDefParamResolver defparams(e, *defparamContext);
         Tn_VerilogParameterEvaluator evaluator(*evaluateContext);
+        const Moves moves{e, {&builder, &defparams, &evaluator}};
         while (!e.failed() && !e.deferred().empty()) {
             std::vector<Tn_VerilogElaboration::ScopeRecord> records;
             records.swap(e.deferred());
             e.madeSubtrees().clear();
             e.freshContext();
-            expandDeferred(e, builder, records);
+            expandDeferred(e, builder, moves, records);
             if (e.failed()) break;
             Tn_VerilogDefParamResolver::retryPending(e);
             if (e.failed()) break;
             const std::vector<Tn_VerilogElaboration::ScopeRecord> made = e.madeSubtrees();
-            overSubtrees(defparams, made);
+            overSubtrees(defparams, moves, made);
             if (e.failed()) break;
-            overSubtrees(evaluator, made);
+            overSubtrees(evaluator, moves, made);
         }
     }
     if (!e.failed()) Tn_VerilogDefParamResolver::reportMissing(e);

@@ -75,6 +75,7 @@ void Tn_VerilogHierarchyWalker::moveTo(Tn_VerilogScope* scope, Tn_VerilogScope* 
     Tn_VerilogScope* s = scope;
     for (; s && !onPath_.count(s); s = s->Parent) chain.push_back(s);
     while (!path_.empty() && path_.back() != s) pop();
+    moves_ += chain.size();
     for (size_t i = chain.size(); i-- > 0;) push(chain[i], i == 0 ? source : nullptr);
     // The source of a scope already on the path is what the caller says.
     if (chain.empty() && !path_.empty() && source) {

@@ -70,6 +70,9 @@ public:
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
 
+    // Scopes entered by moveTo so far: the cost of moving between places.
+    uint64_t moves() const { return moves_; }
+
     const Tn_VerilogAncestorIndex& ancestors() const { return ancestors_; }
     Tn_VerilogElabContext& context() { return ctx_; }
 
@@ -95,6 +98,7 @@ private:
     Tn_VerilogAncestorIndex ancestors_;
     std::vector<Tn_VerilogScope*> path_;
     std::unordered_set<const Tn_VerilogScope*> onPath_;
+    uint64_t moves_ = 0;
     bool stopped_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/support/elab.h"
+#include "verilog/elab/tn_verilogelaboration.h"
 #include "verilog/model/tn_verilognodes.h"
 
 namespace {
@@ -49,6 +50,37 @@ TEST_F(Limits, RecursionThroughGenerateOneLevelPerIterationStaysLinear) {
                       {"-top", "top", "-recursion_limit", "30000"}),
               1);
     EXPECT_EQ(errors(), Texts{loc(2) + "Module 'm' recursion limit of 30000 has been exceeded"});
+}
+
+TEST_F(Limits, MovesBetweenManyDeepRecursionsAreBounded) {
+    // Four recursions 40 deep: each iteration of the deferred loop makes one
+    // level of each, and the walkers go from one to the next through their
+    // common ancestor, so the moves grow with the square of the depth.
+    const std::string source =
+        "module top; c #(40) a(); c #(40) b(); c #(40) d(); c #(40) e(); endmodule\n"
+        "module c #(parameter D = 0);\n"
+        "  generate if (D > 0) begin : g c #(D - 1) n(); end endgenerate\n"
+        "endmodule\n";
+    struct Restore {
+        ~Restore() { Tn_VerilogElaboration::setMoveBound(0, 0); }
+    } restore;
+    EXPECT_EQ(compile(source, {"-top", "top"}), 0);
+    const uint64_t moves = Tn_VerilogElaboration::lastMoves();
+    EXPECT_GT(moves, 40u * 40u);
+    // Without the share of each scope made, the bound is the base alone.
+    Tn_VerilogElaboration::setMoveBound(moves, ~uint64_t(0));
+    EXPECT_EQ(compile(source, {"-top", "top"}), 0);
+    Tn_VerilogElaboration::setMoveBound(moves - 1, ~uint64_t(0));
+    EXPECT_EQ(compile(source, {"-top", "top"}), 1);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors()[0].rfind(loc(3) + "Elaboration exceeds the supported work of " + std::to_string(moves - 1) +
+                                    " scopes entered for ",
+                                0),
+              0u)
+        << errors()[0];
+    EXPECT_NE(errors()[0].find(" module instances and generate scopes (recursion too deep across many instances;"
+                               " lower it with -recursion_limit)"),
+              std::string::npos);
 }
 
 TEST_F(Limits, TheBudgetHoldsInstancesAndGenerateScopes) {
