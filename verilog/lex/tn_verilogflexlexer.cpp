@@ -431,9 +431,14 @@ int Tn_VerilogFlexLexer::endOfInput() {
         break;
     }
     case C_BLOCK_COMMENT: TN_SCAN_ERROR(UnterminatedComment);
+    case C_DEFINE_BLOCK_COMMENT:
+        state_.tokenColumn = defineCommentColumn_;
+        TN_SCAN_ERROR(UnterminatedComment);
     case C_STRING: TN_SCAN_ERROR(UnterminatedString);
     case C_ESCAPED_ID: popState(); return invalidCharacter('\\');
+    case C_DEFINE_LINE_COMMENT:
     case C_DEFINE_BODY:
+        if (condition() == C_DEFINE_LINE_COMMENT) popState();
         popState();
         finishDefine();
         break;

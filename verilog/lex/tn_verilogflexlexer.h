@@ -32,7 +32,9 @@ public:
         C_HEX_DIGITS,
         C_EDGE_LIST,
         C_UDP_TABLE,
-        C_MACRO_ARGS
+        C_MACRO_ARGS,
+        C_DEFINE_LINE_COMMENT,
+        C_DEFINE_BLOCK_COMMENT
     };
     // Bounds that turn runaway input into a scanner error instead of a hang:
     // nested macro expansions (a macro that expands to itself), the text they
@@ -170,6 +172,9 @@ private:
     bool finished_ = true;
     // The comment being scanned is kept for the pragma checks.
     bool collectComment_ = false;
+    // Where a block comment in a macro body began: an unterminated one is
+    // reported at the line the input ends on and this column.
+    int defineCommentColumn_ = 0;
     // What the next scanner error adds after itself (see Tn_VerilogFlexException::note).
     std::function<void()> errorNote_;
 };

@@ -67,6 +67,38 @@ TEST_F(ScannerInputs, AHugeLineIsScannedInLinearTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
+// A NUL byte makes the generated scanner look back over the lexeme it is in,
+// so no lexeme may hold many: they are read one at a time, with the meaning
+// they had inside comments, strings, macro bodies and arguments.
+TEST_F(ScannerInputs, NulBytesAreScannedInLinearTime) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string nul(1 << 20, '\0');
+    ScanResult r = scanSource(dir, "a // " + nul + "\nb /* " + nul + " */ c \"" + nul + "\"\n"
+                                   "`define D 1 // " + nul + " \\\n + 2 /* " + nul + " */ + 3\n"
+                                   "`define F(x) x\n"
+                                   "`ifdef NOT " + nul + " `endif\n"
+                                   "`D `F(e /* " + nul + " */)");
+    ASSERT_FALSE(r.failed) << r.error;
+    ASSERT_EQ(r.types(), (std::vector<int>{T::IDENTIFIER, T::IDENTIFIER, T::IDENTIFIER, T::STRING, T::INTEGER, T::PLUS,
+                                           T::INTEGER, T::PLUS, T::INTEGER, T::IDENTIFIER}))
+        << r.text();
+    EXPECT_EQ(r.tokens[3].text, nul);
+    EXPECT_EQ(r.tokens[3].line, 2);
+    EXPECT_EQ(r.tokens[4].line, 7);
+    EXPECT_EQ(r.text().substr(0, 22), "a b c " + nul.substr(0, 16));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+
+    // An unterminated comment in a macro body is reported where the file
+    // ends, at the column where the comment began.
+    r = scanFailing("`define X 1 /* " + nul + "\n\nmodule m; endmodule\n");
+    EXPECT_EQ(r.error, "Unterminated comment");
+    EXPECT_EQ(r.errorLine, 4);
+    // An escaped identifier ends before a NUL byte (it holds printable
+    // characters only), which is then not a character of Verilog.
+    r = scanSource(dir, std::string("\\a\0b c", 6));
+    EXPECT_EQ(r.types(), (std::vector<int>{T::IDENTIFIER, 0, T::IDENTIFIER, T::IDENTIFIER}));
+}
+
 TEST_F(ScannerInputs, SourceFilesFormOneStream) {
     const std::string a = dir.write("a.v", "`define W 4\nmodule a;");
     const std::string b = dir.write("b.v", "wire [`W:0] w; endmodule\n");
