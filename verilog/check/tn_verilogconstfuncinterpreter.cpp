@@ -21,6 +21,7 @@ uint64_t gMaxCompilationStatements = Tn_VerilogConstFuncInterpreter::kMaxCompila
 // The statements of the running compilation; once spent, every later call
 // is refused without a message (the one that spent them reported).
 uint64_t gCompilationStatements = 0;
+uint64_t gLastCompilationStatements = 0;
 bool gSpent = false;
 
 // One activation: the function and the values of its locals (its result,
@@ -475,9 +476,12 @@ void Tn_VerilogConstFuncInterpreter::startCompilation() {
     gLastStopped = false;
 }
 
-uint64_t Tn_VerilogConstFuncInterpreter::compilationStatements() {
-    return std::min(gCompilationStatements, gMaxCompilationStatements);
+void Tn_VerilogConstFuncInterpreter::endCompilation() {
+    gLastCompilationStatements = std::min(gCompilationStatements, gMaxCompilationStatements);
+    startCompilation();
 }
+
+uint64_t Tn_VerilogConstFuncInterpreter::compilationStatements() { return gLastCompilationStatements; }
 
 bool Tn_VerilogConstFuncInterpreter::stopped() { return gSpent || (gRun ? gRun->stopped : gLastStopped); }
 

@@ -44,9 +44,11 @@ public:
     // or the compilation's statements are spent: callers report nothing more.
     static bool stopped();
 
-    // A compilation starts: its statements are counted from zero.
+    // A compilation starts: its statements are counted from zero. When it
+    // ends, later calls (values asked for afterwards) count afresh too.
     static void startCompilation();
-    // The statements the running (or last) compilation has executed.
+    static void endCompilation();
+    // The statements the last compilation that ended executed.
     static uint64_t compilationStatements();
 
     // Limits for tests and the fuzz programs; 0 restores a default.

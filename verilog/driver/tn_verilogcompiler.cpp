@@ -60,6 +60,10 @@ int Tn_VerilogCompiler::run(Flow flow, const Tn_StringList& args) {
         e.report();
     }
     if (errorsSoFar()) result_.reset();
+    // The bounds are the compilation's: arithmetic and constant functions
+    // run later on this thread (design access, direct callers) start afresh.
+    Tn_VerilogVector::resetWork();
+    Tn_VerilogConstFuncInterpreter::endCompilation();
     return checkpoint_.errorCount();
 }
 

@@ -30,5 +30,8 @@ std::string Tn_VerilogEvaluator::evaluate(const Port_String& text) {
         TN_ISSUE(EvalSyntaxError, text.c_str(), x.message().c_str());
     }
     const bool ok = e && !e->typeAs(*context_, Tn_Verilog::Value)->isError();
-    return Tn_VerilogValue::evalText(ok ? e->value() : Tn_VerilogValuePtr()).str();
+    const std::string result = Tn_VerilogValue::evalText(ok ? e->value() : Tn_VerilogValuePtr()).str();
+    // The bound is this expression's: later arithmetic on the thread starts afresh.
+    Tn_VerilogVector::resetWork();
+    return result;
 }
