@@ -67,8 +67,8 @@ void smallBounds() {
     Tn_VerilogVector::setWorkBound(uint64_t(1) << 26);
     // Constant functions: 10,000 statements a call, 100,000 an input.
     Tn_VerilogConstFuncInterpreter::setLimits(10000, 0, 100000);
-    // Moves between the places deep recursions reach: 2^20 and 16 a scope.
-    Tn_VerilogElaboration::setMoveBound(uint64_t(1) << 20, 0);
+    // Moves between the places deep recursions reach: 2^18 and 16 a scope.
+    Tn_VerilogElaboration::setMoveBound(uint64_t(1) << 18, 0);
 }
 
 void defaultBounds() {
@@ -109,7 +109,7 @@ int compile(const uint8_t* data, size_t size) {
     const std::string& file = write(data, size);
     // Small bounds keep one input to milliseconds; the bounds themselves
     // are tested at their defaults.
-    Tn_VerilogCompiler().compile(args({"-instance_limit", "20000", "-iteration_limit", "256", "-recursion_limit",
+    Tn_VerilogCompiler().compile(args({"-instance_limit", "5000", "-iteration_limit", "256", "-recursion_limit",
                                        "200", file.c_str()}));
     return 0;
 }

@@ -13,7 +13,7 @@ Tn_VerilogDefParamResolver::Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e)
     : Tn_VerilogDefParamResolver(e, e.context()) {}
 
 Tn_VerilogDefParamResolver::Tn_VerilogDefParamResolver(Tn_VerilogElaboration& e, Tn_VerilogElabContext& ctx)
-    : Tn_VerilogHierarchyWalker(ctx), e_(e) {}
+    : Tn_VerilogHierarchyWalker(ctx, Path::Innermost), e_(e) {}
 
 bool Tn_VerilogDefParamResolver::apply(Tn_VerilogElabContext& ctx, Tn_VerilogDefParam* d) {
     Tn_VerilogName* target = d->Target;

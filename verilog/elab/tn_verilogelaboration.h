@@ -59,13 +59,13 @@ public:
     bool exhausted() const { return exhausted_; }
     uint64_t used() const { return used_; }
 
-    // The deferred loop's walkers rebuild their path to each place they
-    // work at: recursion through generate makes one level an iteration, so
-    // many deep recursions cost instances times depth. Their moves are
+    // The deferred loop's builder rebuilds its path to each place it works
+    // at: recursion through generate makes one level an iteration, so many
+    // deep recursions cost instances times depth. The loop's moves are
     // bounded by a base plus a multiple of what was made (real designs move
-    // about once or twice per scope made); false (after one error at where)
-    // once the moves so far pass it.
-    static const uint64_t kMoveBase = uint64_t(1) << 22;
+    // at most about 1.5 times per scope made); false (after one error at
+    // where) once the moves so far pass it.
+    static const uint64_t kMoveBase = uint64_t(1) << 20;
     static const uint64_t kMovesPerScope = 16;
     bool checkMoves(uint64_t moves, const Tn_VerilogNode* where);
     // Bounds for tests; 0 restores a default (perScope: ~0 for none).

@@ -48,7 +48,8 @@ int32_t Tn_VerilogAncestorIndex::countAncestorModules(const Tn_Symbol& defName) 
 
 // ------------------------------------------------------------------- walker
 
-Tn_VerilogHierarchyWalker::Tn_VerilogHierarchyWalker(Tn_VerilogElabContext& ctx) : ctx_(ctx) {}
+Tn_VerilogHierarchyWalker::Tn_VerilogHierarchyWalker(Tn_VerilogElabContext& ctx, Path path)
+    : ctx_(ctx), keep_(path) {}
 
 Tn_VerilogHierarchyWalker::~Tn_VerilogHierarchyWalker() {
     while (!path_.empty()) pop();
@@ -69,6 +70,14 @@ void Tn_VerilogHierarchyWalker::pop() {
 }
 
 void Tn_VerilogHierarchyWalker::moveTo(Tn_VerilogScope* scope, Tn_VerilogScope* source) {
+    if (keep_ == Path::Innermost) {
+        while (!path_.empty()) pop();
+        if (scope) {
+            ++moves_;
+            push(scope, source);
+        }
+        return;
+    }
     // Up from scope to the first scope on the path (a scope is on the path
     // once): that one stays, what is below it goes.
     std::vector<Tn_VerilogScope*> chain;

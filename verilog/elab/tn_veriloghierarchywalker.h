@@ -52,14 +52,20 @@ public:
         int64_t key = INT64_MIN;  // generate array elements: the next index at least this
     };
 
-    explicit Tn_VerilogHierarchyWalker(Tn_VerilogElabContext& ctx);
+    // What a walker keeps of the path from the root. A pass that reads only
+    // the innermost scope (its names resolve through the scopes' parents)
+    // moves in one step instead of leaving and entering every scope between.
+    enum class Path { Whole, Innermost };
+
+    explicit Tn_VerilogHierarchyWalker(Tn_VerilogElabContext& ctx, Path path = Path::Whole);
     virtual ~Tn_VerilogHierarchyWalker();
     Tn_VerilogHierarchyWalker(const Tn_VerilogHierarchyWalker&) = delete;
     Tn_VerilogHierarchyWalker& operator=(const Tn_VerilogHierarchyWalker&) = delete;
 
     // Sets the path to scope and its parents (outermost first), without
     // events. Only the part of the path that changes is left and entered, so
-    // moving between nearby places of a deep hierarchy costs little.
+    // moving between nearby places of a deep hierarchy costs little. A
+    // Path::Innermost walker's path becomes scope alone.
     void moveTo(Tn_VerilogScope* scope, Tn_VerilogScope* source = nullptr);
     // Adds scope to the path / removes the innermost, without events.
     void enterPath(Tn_VerilogScope* scope, Tn_VerilogScope* source = nullptr);
@@ -71,6 +77,8 @@ public:
     bool stopped() const { return stopped_; }
 
     // Scopes entered by moveTo so far: the cost of moving between places.
+    // The ancestor questions are about the whole path: a Path::Innermost
+    // walker must not ask them after a move.
     uint64_t moves() const { return moves_; }
 
     const Tn_VerilogAncestorIndex& ancestors() const { return ancestors_; }
@@ -95,6 +103,7 @@ private:
     void pop();
 
     Tn_VerilogElabContext& ctx_;
+    const Path keep_;
     Tn_VerilogAncestorIndex ancestors_;
     std::vector<Tn_VerilogScope*> path_;
     std::unordered_set<const Tn_VerilogScope*> onPath_;

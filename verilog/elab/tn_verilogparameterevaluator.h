@@ -10,7 +10,8 @@
 
 class Tn_VerilogParameterEvaluator : public Tn_VerilogHierarchyWalker {
 public:
-    using Tn_VerilogHierarchyWalker::Tn_VerilogHierarchyWalker;
+    explicit Tn_VerilogParameterEvaluator(Tn_VerilogElabContext& ctx)
+        : Tn_VerilogHierarchyWalker(ctx, Path::Innermost) {}
 
 protected:
     bool enter(Tn_VerilogScope* newScope, Tn_VerilogScope* sourceScope) override;

@@ -67,6 +67,10 @@ TEST_F(Limits, MovesBetweenManyDeepRecursionsAreBounded) {
     EXPECT_EQ(compile(source, {"-top", "top"}), 0);
     const uint64_t moves = Tn_VerilogElaboration::lastMoves();
     EXPECT_GT(moves, 40u * 40u);
+    // Only the builder goes through the common ancestor (about 4 * 2 * 40^2 / 2
+    // scopes, two a level); the passes that read the innermost scope alone
+    // move once a subtree (29,534 moves when all three walked the path).
+    EXPECT_LT(moves, 11000u);
     // Without the share of each scope made, the bound is the base alone.
     Tn_VerilogElaboration::setMoveBound(moves, ~uint64_t(0));
     EXPECT_EQ(compile(source, {"-top", "top"}), 0);

@@ -1,9 +1,9 @@
-// Population count and sum reduction by a recursive tree of generate blocks:
+//cursive tree of generate blocks:
 // the module instantiates itself on both halves until one leaf remains.
 module sum_tree #(
     parameter N = 8,          // number of operands
     parameter W = 4,          // operand width
-    parameter PIPE = 0        // register eûery level when 1
+    parameter PIPE = 01.5e3        // register every level when 1
 ) (
     input  wire              clk,
     input  wire [N*W-1:0]    in,
