@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 void* kor_malloc(size_t size) { return std::malloc(size ? size : 1); }
@@ -29,5 +33,43 @@ void* kor_allocBlock(size_t size) {
     return reinterpret_cast<void*>(aligned);
 #else
     return std::malloc(size);
+#endif
+}
+
+namespace {
+
+const char kTunable[] = "glibc.malloc.hugetlb";
+
+}  // namespace
+
+void kor_restartWithHugePageHeap(char** argv) {
+#if defined(__linux__) && defined(__GLIBC__)
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!argv || !argv[0] || (tunables && std::strstr(tunables, kTunable))) return;
+    std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string mode;
+    if (!std::getline(thp, mode) || mode.find("[never]") != std::string::npos) return;
+    const std::string value = std::string(tunables && *tunables ? tunables : "") + (tunables && *tunables ? ":" : "") +
+                              kTunable + "=1";
+    // The program's own file, so that the process keeps its name.
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof self - 1) return;
+    self[n] = 0;
+    if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+    execv(self, argv);
+    // Not started again: go on as we are. The variable stays, so that a
+    // program this one starts does not try either.
+#else
+    (void)argv;
+#endif
+}
+
+bool kor_hugePageHeap() {
+#if defined(__linux__) && defined(__GLIBC__)
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::strstr(tunables, "glibc.malloc.hugetlb=1");
+#else
+    return false;
 #endif
 }

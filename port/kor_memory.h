@@ -13,4 +13,16 @@ void kor_free(void* p);
 // that filling it costs few page faults. Null when memory is exhausted.
 void* kor_allocBlock(size_t size);
 
+// glibc reads its malloc tunables only as a process starts. A program whose
+// heap grows to hundreds of megabytes (a large design) spends a third of its
+// time in page faults on 4 KB pages, so it starts itself again, once, with
+// glibc.malloc.hugetlb=1 added to GLIBC_TUNABLES: the heap then asks for
+// transparent huge pages. Returns without doing anything when the variable
+// already names that tunable (either way: the caller's choice holds), when
+// the kernel never gives huge pages, or when the program cannot be started
+// again.
+void kor_restartWithHugePageHeap(char** argv);
+// Whether this process's heap was asked to use huge pages.
+bool kor_hugePageHeap();
+
 #endif

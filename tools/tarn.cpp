@@ -4,6 +4,7 @@
 #include <string>
 
 #include "options/tn_verilogoptions.h"
+#include "port/kor_memory.h"
 #include "port/port_file.h"
 #include "tarn/port_msgmandata.h"
 #include "tarn/tn_version.h"
@@ -160,12 +161,14 @@ int version() {
     std::string components = Tn_Version::components();
     for (size_t start = 0, nl; (nl = components.find('\n', start)) != std::string::npos; start = nl + 1)
         std::printf("  %s\n", components.substr(start, nl - start).c_str());
+    std::printf("  heap: %s\n", kor_hugePageHeap() ? "transparent huge pages (glibc.malloc.hugetlb=1)" : "4 KB pages");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    kor_restartWithHugePageHeap(argv);
     ToolOptions o;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {

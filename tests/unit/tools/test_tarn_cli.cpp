@@ -2,6 +2,9 @@
 // the forms of its messages, preprocessing and dependency lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "tests/support/json.h"
 #include "tests/support/testfiles.h"
 
@@ -63,6 +66,22 @@ TEST(TarnCli, VersionNamesTheLibraries) {
         EXPECT_NE(r.out.find("  flex 2."), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
     }
+}
+
+TEST(TarnCli, TheHeapAsksForHugePagesUnlessTheCallerChose) {
+    // tarn starts itself again with the malloc tunable; the caller's own
+    // setting of it holds, and other tunables stay.
+    std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string mode;
+    if (!std::getline(thp, mode) || mode.find("[never]") != std::string::npos)
+        GTEST_SKIP() << "the kernel gives no transparent huge pages";
+    const std::string tarn = TARN_BIN;
+    CommandResult r = runCommand("env -u GLIBC_TUNABLES " + tarn + " -V");
+    EXPECT_NE(r.out.find("\n  heap: transparent huge pages (glibc.malloc.hugetlb=1)\n"), std::string::npos) << r.out;
+    r = runCommand("GLIBC_TUNABLES=glibc.malloc.hugetlb=0 " + tarn + " -V");
+    EXPECT_NE(r.out.find("\n  heap: 4 KB pages\n"), std::string::npos) << r.out;
+    r = runCommand("GLIBC_TUNABLES=glibc.malloc.check=0 " + tarn + " -V");
+    EXPECT_NE(r.out.find("\n  heap: transparent huge pages"), std::string::npos) << r.out;
 }
 
 TEST(TarnCli, UnknownCommandIsAUsageMistake) {
