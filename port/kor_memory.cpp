@@ -39,6 +39,7 @@ void* kor_allocBlock(size_t size) {
 namespace {
 
 const char kTunable[] = "glibc.malloc.hugetlb";
+const char kHugePages[] = "glibc.malloc.hugetlb=1";
 
 }  // namespace
 
@@ -49,8 +50,8 @@ void kor_restartWithHugePageHeap(char** argv) {
     std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string mode;
     if (!std::getline(thp, mode) || mode.find("[never]") != std::string::npos) return;
-    const std::string value = std::string(tunables && *tunables ? tunables : "") + (tunables && *tunables ? ":" : "") +
-                              kTunable + "=1";
+    const bool others = tunables && *tunables;
+    const std::string value = others ? std::string(tunables) + ":" + kHugePages : std::string(kHugePages);
     // The program's own file, so that the process keeps its name.
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -68,7 +69,7 @@ void kor_restartWithHugePageHeap(char** argv) {
 bool kor_hugePageHeap() {
 #if defined(__linux__) && defined(__GLIBC__)
     const char* tunables = std::getenv("GLIBC_TUNABLES");
-    return tunables && std::strstr(tunables, "glibc.malloc.hugetlb=1");
+    return tunables && std::strstr(tunables, kHugePages);
 #else
     return false;
 #endif

@@ -77,10 +77,10 @@ public:
     bool stopped() const { return stopped_; }
 
     // Scopes entered by moveTo so far: the cost of moving between places.
-    // The ancestor questions are about the whole path: a Path::Innermost
-    // walker must not ask them after a move.
     uint64_t moves() const { return moves_; }
 
+    // The recursion questions about the path; a Path::Innermost walker's
+    // path after a move is not the whole path, so it must not ask them.
     const Tn_VerilogAncestorIndex& ancestors() const { return ancestors_; }
     Tn_VerilogElabContext& context() { return ctx_; }
 
