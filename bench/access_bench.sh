@@ -24,12 +24,8 @@ while [ $# -gt 0 ]; do
 done
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-gen_digest=$(sha256sum bench/gen_design.py | cut -c1-16)
 dir="$work/L$lines"
-if [ "$(cat "$dir/stamp" 2>/dev/null)" != "lines=$lines seed=$seed gen=$gen_digest" ]; then
-    rm -rf "$dir"
-    python3 bench/gen_design.py --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
-fi
+python3 bench/gen_design.py --reuse --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
 [ -f build-bench/build.ninja ] || cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARN_BENCH=ON >/dev/null || exit 1
 cmake -S . -B build-bench -DTARN_BENCH=ON >/dev/null || exit 1
 cmake --build build-bench --target bench_access >/dev/null || exit 1

@@ -36,12 +36,8 @@ tarn=$(cd "$(dirname "$tarn")" && pwd)/$(basename "$tarn")
 
 # The same design (and stamp) as bench/parse_bench.sh, so either reuses it.
 dir="$work/L$lines"
-gen_digest=$(sha256sum bench/gen_design.py | cut -c1-16)
-if [ "$(cat "$dir/stamp" 2>/dev/null)" != "lines=$lines seed=$seed gen=$gen_digest" ]; then
-    rm -rf "$dir"
-    mkdir -p "$work"
-    python3 bench/gen_design.py --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
-fi
+mkdir -p "$work"
+python3 bench/gen_design.py --reuse --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
 
 # measure NAME CMD...: best wall and CPU (user + system) seconds of $runs
 # runs and the largest peak RSS, as one line of "name wall cpu kb".

@@ -54,20 +54,12 @@ fi
 tarn=$(cd "$(dirname "$tarn")" && pwd)/$(basename "$tarn")
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-gen_digest=$(sha256sum bench/gen_design.py | cut -c1-16)
 
 # The design of family $1 and $2 lines, generated unless an identical one is there.
 design_dir() {
-    local dir stamp
-    if [ "$1" = mixed ]; then
-        dir="$work/L$2"; stamp="lines=$2 seed=$seed gen=$gen_digest"
-    else
-        dir="$work/$1-L$2"; stamp="family=$1 lines=$2 seed=$seed gen=$gen_digest"
-    fi
-    if [ "$(cat "$dir/stamp" 2>/dev/null)" != "$stamp" ]; then
-        rm -rf "$dir"
-        python3 bench/gen_design.py --family "$1" --lines "$2" --seed "$seed" --out "$dir" >&2 || exit 1
-    fi
+    local dir="$work/$1-L$2"
+    [ "$1" = mixed ] && dir="$work/L$2"
+    python3 bench/gen_design.py --reuse --family "$1" --lines "$2" --seed "$seed" --out "$dir" >&2 || exit 1
     echo "$dir"
 }
 

@@ -40,6 +40,7 @@ import argparse
 import hashlib
 import os
 import random
+import shutil
 import sys
 
 FILE_LINES = 20000          # a hierarchy or expression file is rolled past this
@@ -899,12 +900,22 @@ def main(argv):
     ap.add_argument("--family", choices=sorted(FAMILIES), default="mixed",
                     help="shares of the kinds of text (default mixed)")
     ap.add_argument("--out", required=True, help="output directory")
+    ap.add_argument("--reuse", action="store_true",
+                    help="keep OUT when its stamp says it holds this design; otherwise replace it")
     args = ap.parse_args(argv)
     if args.lines < 1000:
         ap.error("--lines must be at least 1000")
-    # The mixed family's stamp keeps its old form, which the other benchmarks check.
+    # The mixed family's stamp keeps the form it had before there were families.
     family = "" if args.family == "mixed" else "family=%s " % args.family
     stamp = "%slines=%d seed=%d gen=%s\n" % (family, args.lines, args.seed, digest_of_self())
+    if args.reuse:
+        try:
+            with open(os.path.join(args.out, "stamp")) as fh:
+                if fh.read() == stamp:
+                    return 0
+        except OSError:
+            pass
+        shutil.rmtree(args.out, ignore_errors=True)
     total, ninst, nroots = Generator(args.lines, args.seed, args.family).run(args.out)
     with open(os.path.join(args.out, "stamp"), "w") as fh:
         fh.write(stamp)

@@ -40,11 +40,7 @@ tarn=$(cd "$(dirname "$tarn")" && pwd)/$(basename "$tarn")
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 dir="$work/L$lines"
-gen_digest=$(sha256sum bench/gen_design.py | cut -c1-16)
-if [ "$(cat "$dir/stamp" 2>/dev/null)" != "lines=$lines seed=$seed gen=$gen_digest" ]; then
-    rm -rf "$dir"
-    python3 bench/gen_design.py --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
-fi
+python3 bench/gen_design.py --reuse --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
 src_lines=$(cd "$dir" && xargs cat bench_defs.vh < files_udp.txt | wc -l)
 
 # seconds NAME CMD...: CPU seconds (user + system) and wall seconds of one run.

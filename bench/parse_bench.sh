@@ -46,15 +46,10 @@ TARN_BENCH_DEPS=1 scripts/install-deps || exit 1
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
-gen_digest=$(sha256sum bench/gen_design.py | cut -c1-16)
-
 # Generates the design of $1 lines into $work/L$1 unless an identical one is there.
 design_dir() {
     local dir="$work/L$1"
-    if [ "$(cat "$dir/stamp" 2>/dev/null)" != "lines=$1 seed=$seed gen=$gen_digest" ]; then
-        rm -rf "$dir"
-        python3 bench/gen_design.py --lines "$1" --seed "$seed" --out "$dir" >&2 || exit 1
-    fi
+    python3 bench/gen_design.py --reuse --lines "$1" --seed "$seed" --out "$dir" >&2 || exit 1
     echo "$dir"
 }
 
