@@ -30,15 +30,18 @@ int tarnTokens(TarnRun& run) {
     unsigned long long count = 0;
     int status = 0;
     try {
-        for (;;) {
-            antlr::RefToken t = lexer.nextToken();
-            ++count;
-            if (!countOnly) {
+        if (countOnly) {
+            // The parsers' own path: token types alone, no token objects.
+            do ++count;
+            while (lexer.nextType() != antlr::Token::EOF_TYPE);
+        } else {
+            for (;;) {
+                antlr::RefToken t = lexer.nextToken();
                 const std::string s = t->toString();
                 std::fwrite(s.data(), 1, s.size(), stdout);
                 std::fputc('\n', stdout);
+                if (t->getType() == antlr::Token::EOF_TYPE) break;
             }
-            if (t->getType() == antlr::Token::EOF_TYPE) break;
         }
     } catch (const antlr::TokenStreamRecognitionException& e) {
         std::fflush(stdout);

@@ -10,25 +10,27 @@
 namespace {
 
 // Interned texts never move or die: the deque keeps element addresses. The
-// index is open addressing over (hash, text) slots, at most half full, so a
-// lookup usually touches one slot and, on a hit, the text it finds. Parsers
-// intern every name they read, so this is a hot path.
+// index is open addressing, at most half full, over 8-byte slots (32 bits
+// of the hash and the text's number), so that the slots of a large design
+// stay as close to the cache as they can: parsers intern every name they
+// read, and on big netlists nearly every lookup misses the cache at its slot.
 struct SymbolTable {
     struct Slot {
-        uint64_t hash;
-        const Port_String* text;  // null: free
+        uint32_t tag;
+        uint32_t text;  // number in texts, plus one; 0: free
     };
     std::deque<Port_String> texts;
-    std::vector<Slot> slots = std::vector<Slot>(1024, Slot{0, nullptr});
+    std::vector<uint64_t> hashes;  // of texts, by number: growing reads no text
+    std::vector<Slot> slots = std::vector<Slot>(1024, Slot{0, 0});
     size_t used = 0;
 
     void grow() {
-        std::vector<Slot> old(slots.size() * 2, Slot{0, nullptr});
+        std::vector<Slot> old(slots.size() * 2, Slot{0, 0});
         old.swap(slots);
         const size_t mask = slots.size() - 1;
         for (const Slot& s : old) {
             if (!s.text) continue;
-            size_t i = s.hash & mask;
+            size_t i = hashes[s.text - 1] & mask;
             while (slots[i].text) i = (i + 1) & mask;
             slots[i] = s;
         }
@@ -51,20 +53,22 @@ const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
     if (length == 0) return &s_empty;
     SymbolTable& t = table();
     const uint64_t hash = std::hash<std::string_view>()(std::string_view(text, length));
+    const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = t.slots.size() - 1;
     size_t i = hash & mask;
     for (;; i = (i + 1) & mask) {
         const SymbolTable::Slot& s = t.slots[i];
         if (!s.text) break;
-        if (s.hash == hash && static_cast<size_t>(s.text->GetLength()) == length &&
-            std::memcmp(s.text->c_str(), text, length) == 0)
-            return s.text;
+        if (s.tag != tag) continue;
+        const Port_String& candidate = t.texts[s.text - 1];
+        if (static_cast<size_t>(candidate.GetLength()) == length && std::memcmp(candidate.c_str(), text, length) == 0)
+            return &candidate;
     }
     t.texts.emplace_back(text, static_cast<int>(length));
-    const Port_String* s = &t.texts.back();
-    t.slots[i] = SymbolTable::Slot{hash, s};
+    t.hashes.push_back(hash);
+    t.slots[i] = SymbolTable::Slot{tag, static_cast<uint32_t>(t.texts.size())};
     if (++t.used * 2 > t.slots.size()) t.grow();
-    return s;
+    return &t.texts.back();
 }
 
 size_t Tn_Symbol::internedCount() { return table().texts.size(); }

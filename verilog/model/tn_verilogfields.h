@@ -126,11 +126,6 @@ public:
         Tn_VerilogNode* node;
     };
     Tn_NodeMapBase() {}
-    Tn_NodeMapBase(const Tn_NodeMapBase& o);
-    Tn_NodeMapBase& operator=(const Tn_NodeMapBase& o);
-    Tn_NodeMapBase(Tn_NodeMapBase&&) noexcept = default;
-    Tn_NodeMapBase& operator=(Tn_NodeMapBase&&) noexcept = default;
-    ~Tn_NodeMapBase();
     // Adds key or replaces the node it had (keeping its position).
     void insert(const Tn_Symbol& key, Tn_VerilogNode* node);
     Tn_VerilogNode* findRaw(const Tn_Symbol& key) const;
@@ -142,11 +137,23 @@ public:
 
 private:
     // Small maps are searched linearly; larger ones keep a hash index (made
-    // when needed: most maps are small, and an empty index is not).
+    // when needed: most maps are small, and an empty index is not). The
+    // index is open addressing on the interned text's address, at most half
+    // full: no allocation per entry, and scopes of big netlists hold
+    // millions of names.
     static const size_t kIndexFrom = 8;
-    typedef std::unordered_map<Tn_Symbol, size_t> Index;
+    struct Slot {
+        uint32_t tag;
+        uint32_t entry;  // position in entries_, plus one; 0: free
+    };
+    static uint64_t hashOf(const Tn_Symbol& key) {
+        return (reinterpret_cast<uintptr_t>(&key.str()) >> 4) * 0x9E3779B97F4A7C15ull;
+    }
+    // The slot of key: the one naming it, or the free one where it goes.
+    Slot& slotOf(const Tn_Symbol& key, uint64_t hash);
+    void rebuildIndex(size_t slots);
     std::vector<Entry> entries_;
-    std::unique_ptr<Index> index_;
+    std::vector<Slot> index_;
 };
 
 template <class T>

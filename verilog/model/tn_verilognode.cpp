@@ -67,19 +67,22 @@ void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap&
     for (auto& e : m) eachChild(f, e.second);
 }
 
-Tn_NodeMapBase::Tn_NodeMapBase(const Tn_NodeMapBase& o) : entries_(o.entries_) {
-    if (o.index_) index_ = std::make_unique<Index>(*o.index_);
-}
-
-Tn_NodeMapBase& Tn_NodeMapBase::operator=(const Tn_NodeMapBase& o) {
-    if (this != &o) {
-        entries_ = o.entries_;
-        index_ = o.index_ ? std::make_unique<Index>(*o.index_) : nullptr;
+Tn_NodeMapBase::Slot& Tn_NodeMapBase::slotOf(const Tn_Symbol& key, uint64_t hash) {
+    const uint32_t tag = static_cast<uint32_t>(hash);
+    const size_t mask = index_.size() - 1;
+    for (size_t i = (hash >> 32) & mask;; i = (i + 1) & mask) {
+        Slot& s = index_[i];
+        if (!s.entry || (s.tag == tag && entries_[s.entry - 1].key == key)) return s;
     }
-    return *this;
 }
 
-Tn_NodeMapBase::~Tn_NodeMapBase() {}
+void Tn_NodeMapBase::rebuildIndex(size_t slots) {
+    std::vector<Slot>(slots, Slot{0, 0}).swap(index_);
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        const uint64_t hash = hashOf(entries_[k].key);
+        slotOf(entries_[k].key, hash) = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
+    }
+}
 
 void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
     if (entries_.size() < kIndexFrom) {
@@ -89,33 +92,31 @@ void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
                 return;
             }
     } else {
-        if (!index_) {
-            index_ = std::make_unique<Index>();
-            for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].key, i);
-        }
-        auto it = index_->find(key);
-        if (it != index_->end()) {
-            entries_[it->second].node = node;
+        if ((entries_.size() + 1) * 2 > index_.size()) rebuildIndex(index_.empty() ? 4 * kIndexFrom : index_.size() * 2);
+        const uint64_t hash = hashOf(key);
+        Slot& s = slotOf(key, hash);
+        if (s.entry) {
+            entries_[s.entry - 1].node = node;
             return;
         }
-        index_->emplace(key, entries_.size());
+        s = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(entries_.size() + 1)};
     }
     entries_.push_back(Entry{key, node});
 }
 
 Tn_VerilogNode* Tn_NodeMapBase::findRaw(const Tn_Symbol& key) const {
-    if (!index_) {
+    if (index_.empty()) {
         for (const Entry& e : entries_)
             if (e.key == key) return e.node;
         return nullptr;
     }
-    auto it = index_->find(key);
-    return it == index_->end() ? nullptr : entries_[it->second].node;
+    const Slot& s = const_cast<Tn_NodeMapBase*>(this)->slotOf(key, hashOf(key));
+    return s.entry ? entries_[s.entry - 1].node : nullptr;
 }
 
 void Tn_NodeMapBase::clear() {
     entries_.clear();
-    index_.reset();
+    std::vector<Slot>().swap(index_);
 }
 
 namespace {
