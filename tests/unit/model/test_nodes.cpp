@@ -408,6 +408,42 @@ TEST(NodeFields, ListsAndMapsCopyDeeplyAndStaySmallWhileEmpty) {
     EXPECT_EQ(other.begin(), other.end());
 }
 
+TEST(NodeFields, NameMapsKeepInsertionOrderAndReplaceInPlaceAtAnySize) {
+    Unit u;
+    Tn_VerilogModule* m = u.f.createModule();
+    // Sizes on both sides of the linear search and of each index growth.
+    const int kNames = 20000;
+    std::vector<Tn_VerilogVariable*> first;
+    for (int i = 0; i < kNames; ++i) {
+        first.push_back(u.f.createScalarVar());
+        m->Variable.insert(Tn_Symbol(("n" + std::to_string(i)).c_str()), first.back());
+        if (i == 5 || i == 7 || i == 8 || i == 100 || i == kNames - 1) {
+            // Replacing keeps the size and the position.
+            Tn_VerilogScalarVar* again = u.f.createScalarVar();
+            m->Variable.insert(Tn_Symbol("n3"), again);
+            EXPECT_EQ(m->Variable.size(), static_cast<size_t>(i + 1));
+            EXPECT_EQ(m->Variable.entries()[3].node, again);
+            first[3] = again;
+        }
+    }
+    ASSERT_EQ(m->Variable.size(), static_cast<size_t>(kNames));
+    for (int i = 0; i < kNames; ++i) {
+        EXPECT_EQ(m->Variable.entries()[i].key, Tn_Symbol(("n" + std::to_string(i)).c_str()));
+        ASSERT_EQ(m->Variable.find(Tn_Symbol(("n" + std::to_string(i)).c_str())), first[i]);
+    }
+    EXPECT_EQ(m->Variable.find(Tn_Symbol("n20000")), nullptr);
+    EXPECT_EQ(m->Variable.find(Tn_Symbol()), nullptr);
+    // A copy answers alone; clearing forgets every name.
+    Tn_NodeMap<Tn_VerilogVariable> copy = m->Variable;
+    m->Variable.clear();
+    EXPECT_EQ(m->Variable.find(Tn_Symbol("n42")), nullptr);
+    EXPECT_EQ(copy.find(Tn_Symbol("n42")), first[42]);
+    for (int i = 0; i < 10; ++i) m->Variable.insert(Tn_Symbol(("n" + std::to_string(i)).c_str()), first[i]);
+    EXPECT_EQ(m->Variable.size(), 10u);
+    EXPECT_EQ(m->Variable.find(Tn_Symbol("n9")), first[9]);
+    EXPECT_EQ(m->Variable.find(Tn_Symbol("n10")), nullptr);
+}
+
 TEST(NodeMap, GrowsAndComparesNodesNotIds) {
     Unit a, b;
     Tn_VerilogNodeMap map;

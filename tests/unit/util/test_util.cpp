@@ -1,5 +1,7 @@
 // Reference counting, counters, byte streams and message checkpoints.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "tests/support/capturesink.h"
 #include "tests/support/testfiles.h"
@@ -8,6 +10,7 @@
 #include "util/tn_message.h"
 #include "util/tn_messagecheckpoint.h"
 #include "util/tn_ostream.h"
+#include "util/tn_symbol.h"
 
 namespace {
 
@@ -72,6 +75,35 @@ TEST(RCPtr, AssignmentReleasesTheOldPointeeAndNullBehaves) {
     a = n;
     b = nullptr;
     EXPECT_EQ(live, 0);
+}
+
+TEST(Symbol, EachDistinctTextIsInternedOnceAcrossGrowth) {
+    const size_t before = Tn_Symbol::internedCount();
+    // Distinct texts, some long, some equal in their first bytes, enough to
+    // grow the index many times over.
+    const int kTexts = 150000;
+    std::vector<Tn_Symbol> made;
+    for (int i = 0; i < kTexts; ++i) {
+        std::string text = "symbol_test_" + std::to_string(i);
+        if (i % 3 == 0) text = std::string(40, 'x') + text;
+        made.push_back(Tn_Symbol(text.c_str(), text.size()));
+    }
+    EXPECT_EQ(Tn_Symbol::internedCount(), before + kTexts);
+    for (int i = 0; i < kTexts; ++i) {
+        std::string text = "symbol_test_" + std::to_string(i);
+        if (i % 3 == 0) text = std::string(40, 'x') + text;
+        const Tn_Symbol again(text.c_str(), text.size());
+        ASSERT_EQ(again, made[i]);
+        ASSERT_EQ(&again.str(), &made[i].str());
+        ASSERT_EQ(again.str().str(), text);
+    }
+    EXPECT_EQ(Tn_Symbol::internedCount(), before + kTexts);
+    // A prefix, or the text with a NUL byte inside, is another text.
+    EXPECT_NE(Tn_Symbol("symbol_test_1"), Tn_Symbol("symbol_test_"));
+    EXPECT_NE(Tn_Symbol(std::string("a\0b", 3).c_str(), 3), Tn_Symbol("a"));
+    EXPECT_EQ(Tn_Symbol(std::string("a\0b", 3).c_str(), 3).GetLength(), 3);
+    EXPECT_TRUE(Tn_Symbol("").IsEmpty());
+    EXPECT_EQ(Tn_Symbol(""), Tn_Symbol());
 }
 
 TEST(Counter, UpAndDownCountersWrapWithFalse) {
