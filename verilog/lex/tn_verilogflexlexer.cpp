@@ -100,8 +100,17 @@ Port_String trailingWord(const char* text, int length) {
     return Port_String(text + start, length - start);
 }
 
+// The text of the token just scanned. Tokens are short and their texts
+// never overlap the target, so appending to the cleared string is enough:
+// assign() goes through the general replace, which costs several times as
+// much, once for every token.
+inline void setText(std::string& s, const char* text, int length) {
+    s.clear();
+    s.append(text, static_cast<size_t>(length));
+}
+
 void assignWithoutUnderscores(std::string& s, const char* text, int length) {
-    s.assign(text, static_cast<size_t>(length));
+    setText(s, text, length);
     if (std::memchr(text, '_', static_cast<size_t>(length))) s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
 }
 
@@ -916,12 +925,12 @@ Port_String Tn_VerilogFlexLexer::repeatedMacro(const Port_String& name) const {
 // ---------------------------------------------------------------- tokens
 
 int Tn_VerilogFlexLexer::token(int type) {
-    state_.text.assign(yytext, static_cast<size_t>(yyleng));
+    setText(state_.text, yytext, yyleng);
     return type;
 }
 
 int Tn_VerilogFlexLexer::identifier() {
-    state_.text.assign(yytext, static_cast<size_t>(yyleng));
+    setText(state_.text, yytext, yyleng);
     state_.escapedIdentifier = false;
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     if (!k) return IDENTIFIER;
@@ -936,7 +945,7 @@ int Tn_VerilogFlexLexer::identifier() {
 }
 
 int Tn_VerilogFlexLexer::systemIdentifier() {
-    state_.text.assign(yytext, static_cast<size_t>(yyleng));
+    setText(state_.text, yytext, yyleng);
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     return k ? k->type : int(SYSTEM_IDENTIFIER);
 }
@@ -947,7 +956,7 @@ int Tn_VerilogFlexLexer::number(int type) {
 }
 
 int Tn_VerilogFlexLexer::base(int type, int digits) {
-    state_.text.assign(yytext, static_cast<size_t>(yyleng));
+    setText(state_.text, yytext, yyleng);
     pushState(digits);
     return type;
 }

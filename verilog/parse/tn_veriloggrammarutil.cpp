@@ -71,8 +71,10 @@ void Tn_VerilogGrammarUtil::fillFrom(Tn_VerilogLexer& lexer, unsigned int i) {
         Slot& s = a.slots[(a.head + a.count) & a.mask];
         s.type = type;
         // Only names, numbers, strings and strays have a text of their own.
+        // The scanner sets its text anew for every token, so the slot takes
+        // it instead of copying it.
         s.hasText = ownTextOf(type);
-        if (s.hasText) s.text.assign(state.text);
+        if (s.hasText) s.text.swap(state.text);
         if (s.file.get() != state.file.get()) s.file = state.file;
         s.line = state.line;
         s.column = state.startColumn();
