@@ -2,20 +2,20 @@
 # Data compiler benchmark: times `tarn data` beside the full parse
 # (`tarn compile`, whose top is a two-line module so that elaboration costs
 # nothing) on the generated design of bench/gen_design.py, and prints best
-# wall and CPU time, peak memory and the data/compile ratios (targets: at
-# least 2 times as fast, at most half the memory).
+# and median wall time, CPU time, peak memory and the data/compile ratios
+# (targets: at least 2 times as fast, at most half the memory).
 #
 # Usage: bench/data_bench.sh [options]
 #   --tarn PATH     tarn binary (default build/tarn)
 #   --lines N       design size in lines (default 1000000)
-#   --runs N        timed runs per command; the best is kept (default 3)
+#   --runs N        timed runs per command, after one untimed (default 5)
 #   --work DIR      where the design is generated and kept (default build-bench/parse-bench)
 set -u
 cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 tarn="$root/build/tarn"
 lines=1000000
-runs=3
+runs=5
 seed=1
 work="$root/build-bench/parse-bench"
 while [ $# -gt 0 ]; do
@@ -39,43 +39,59 @@ dir="$work/L$lines"
 mkdir -p "$work"
 python3 bench/gen_design.py --reuse --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
 
-# measure NAME CMD...: best wall and CPU (user + system) seconds of $runs
-# runs and the largest peak RSS, as one line of "name wall cpu kb".
-measure() {
+# once NAME CMD...: one timed run, appended to the results as
+# "name wall cpu kb" (wall and CPU seconds, peak RSS).
+once() {
     local name=$1; shift
-    local best="" cpu="" peak=0
-    for _ in $(seq "$runs"); do
-        (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/data-time.txt" "$@" > /dev/null 2>> "$work/data-bench.log") ||
-            { echo "data_bench: '$*' failed; see $work/data-bench.log" >&2; exit 1; }
-        read -r e u s kb < "$work/data-time.txt"
-        local c
-        c=$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')
-        if [ -z "$best" ] || awk -v a="$e" -v b="$best" 'BEGIN{exit !(a < b)}'; then best=$e; fi
-        if [ -z "$cpu" ] || awk -v a="$c" -v b="$cpu" 'BEGIN{exit !(a < b)}'; then cpu=$c; fi
-        if [ "$kb" -gt "$peak" ]; then peak=$kb; fi
-    done
-    echo "$name $best $cpu $peak"
+    (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/data-time.txt" "$@" > /dev/null 2>> "$work/data-bench.log") ||
+        { echo "data_bench: '$*' failed; see $work/data-bench.log" >&2; exit 1; }
+    read -r e u s kb < "$work/data-time.txt"
+    awk -v n="$name" -v e="$e" -v u="$u" -v s="$s" -v kb="$kb" 'BEGIN{printf "%s %s %.2f %s\n", n, e, u + s, kb}'
 }
 
+# Each command runs once untimed and then its timed runs in a row, so that
+# every timed run finds the memory the run before it left: on a virtual
+# machine the first touch of memory the host has taken back costs up to
+# ten times the kernel's zeroing, and which runs meet it changes from
+# minute to minute. This is the steady state, where the times are CPU time.
 load=$(cut -d' ' -f1 /proc/loadavg)
 : > "$work/data-bench.log"
 {
-    measure compile "$tarn" -q compile -f parse.f
-    measure data "$tarn" -q data -deps -f parse.f
-    measure data-json "$tarn" -q data -f parse.f
+    for what in compile data data-json; do
+        case $what in
+            compile) set -- "$tarn" -q compile -f parse.f ;;
+            data) set -- "$tarn" -q data -deps -f parse.f ;;
+            data-json) set -- "$tarn" -q data -f parse.f ;;
+        esac
+        once "$what" "$@" > /dev/null
+        for _ in $(seq "$runs"); do once "$what" "$@"; done
+    done
 } > "$work/data-results.txt" || exit 1
 
-echo "Data compiler benchmark: $lines lines ($(nproc) cores, load average at start $load; best of $runs runs)"
+echo "Data compiler benchmark: $lines lines ($(nproc) cores, load average at start $load; after a warm-up run, $runs runs each)"
 echo
 awk '
-{ name[NR] = $1; wall[$1] = $2; cpu[$1] = $3; kb[$1] = $4 }
+function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+{
+    if (!($1 in wall)) order[++names] = $1
+    wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " $3
+    if (!($1 in minWall) || $2 + 0 < minWall[$1] + 0) minWall[$1] = $2
+    if ($4 > kb[$1]) kb[$1] = $4
+}
 END {
-    printf "%-10s %-44s %8s %8s %9s\n", "run", "command", "wall s", "cpu s", "peak MB"
     what["compile"] = "tarn compile -f parse.f (parsing alone)"
     what["data"] = "tarn data -deps -f parse.f (the data parse)"
     what["data-json"] = "tarn data -f parse.f > /dev/null (with JSON)"
-    for (i = 1; i <= NR; i++) { n = name[i]; printf "%-10s %-44s %8.2f %8.2f %9.1f\n", n, what[n], wall[n], cpu[n], kb[n] / 1024 }
+    printf "%-10s %-44s %8s %8s %8s %9s\n", "run", "command", "min s", "median s", "cpu s", "peak MB"
+    for (i = 1; i <= names; i++) {
+        n = order[i]; mw[n] = median(wall[n]); mc[n] = median(cpu[n])
+        printf "%-10s %-44s %8.2f %8.2f %8.2f %9.1f\n", n, what[n], minWall[n], mw[n], mc[n], kb[n] / 1024
+    }
     print ""
-    printf "data vs compile: x%.2f as fast by wall time, x%.2f by CPU time (target >= 2); memory x%.2f (target <= 0.5)\n",
-        wall["compile"] / wall["data"], cpu["compile"] / cpu["data"], kb["data"] / kb["compile"]
+    printf "data vs compile: x%.2f as fast by median wall time, x%.2f by best wall time, x%.2f by median CPU time (target >= 2); memory x%.2f (target <= 0.5)\n",
+        mw["compile"] / mw["data"], minWall["compile"] / minWall["data"], mc["compile"] / mc["data"], kb["data"] / kb["compile"]
 }' "$work/data-results.txt"
