@@ -63,14 +63,32 @@ protected:
     virtual void dataGenerateEnd() = 0;
     // Throws the syntax error of an input that ends inside a construct.
     [[noreturn]] virtual void unexpectedEnd() = 0;
+    // Drops tokens up to the first whose type is in stop, or the end of the
+    // input.
+    virtual void skipTo(const TokenSet& stop) = 0;
     // Consumes tokens up to and including the first of type close (a syntax
     // error at the end of the input).
     void skipThrough(int close) {
-        while (LA(1) != close) {
-            if (LA(1) == ANTLR_USE_NAMESPACE(antlr)Token::EOF_TYPE) mismatch(close);
-            dropToken();
-        }
+        TokenSet stop;
+        stop.set(static_cast<size_t>(close));
+        skipTo(stop);
+        if (LA(1) != close) mismatch(close);
         dropToken();
+    }
+    // What ends the tokens of a simple statement: what ( ~( stops ) )* would
+    // not match (its own stops, and types outside the vocabulary), the end
+    // of the input aside, where the statement is cut short.
+    static const TokenSet& statementEnds() {
+        static const TokenSet ends = [] {
+            typedef Tn_VerilogTokenTypes T;
+            TokenSet s;
+            for (size_t t = 0; t < T::TN_BEFORE_FIRST_TOKEN_ + 1; ++t) s.set(t);
+            for (int t : {T::SEMI, T::K_BEGIN, T::K_END, T::K_FORK, T::K_JOIN, T::K_ENDCASE, T::K_ENDMODULE,
+                          T::K_ENDGENERATE, T::K_MODULE, T::K_MACROMODULE, T::K_ENDFUNCTION, T::K_ENDTASK})
+                s.set(static_cast<size_t>(t));
+            return s;
+        }();
+        return ends;
     }
 
 private:
@@ -506,12 +524,12 @@ hierarchicalName
     ;
 
 // Assignments, task calls and the other simple statements: to the semicolon.
+// The tokens after the first are skipped without being looked at.
 simpleStatement
     : ~( K_BEGIN | K_END | K_FORK | K_JOIN | K_CASE | K_CASEZ | K_CASEX | K_ENDCASE | K_IF | K_ELSE
        | K_WHILE | K_REPEAT | K_FOR | K_WAIT | K_FOREVER | HASH | AT | SEMI | ATTR_OPEN | EOF | K_DEFAULT
        | COLON | DOT | K_ENDMODULE | K_ENDGENERATE | K_MODULE | K_MACROMODULE )
-      ( ~( SEMI | K_BEGIN | K_END | K_FORK | K_JOIN | K_ENDCASE | EOF | K_ENDMODULE | K_ENDGENERATE
-         | K_MODULE | K_MACROMODULE | K_ENDFUNCTION | K_ENDTASK ) )*
+      { skipTo(statementEnds()); if (LA(1) == ANTLR_USE_NAMESPACE(antlr)Token::EOF_TYPE) unexpectedEnd(); }
       SEMI
     ;
 

@@ -25,6 +25,8 @@ Tn_VerilogDataParser::~Tn_VerilogDataParser() {}
 
 void Tn_VerilogDataParser::fillLookahead(unsigned int i) { fillFrom(lexer_, i); }
 
+void Tn_VerilogDataParser::skipTo(const TokenSet& stop) { skipFrom(lexer_, stop); }
+
 // ------------------------------------------------------------------ parse
 
 void Tn_VerilogDataParser::parse(const Tn_StringList& files, Tn_VerilogDesign& design) {

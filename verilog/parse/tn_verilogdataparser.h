@@ -67,6 +67,7 @@ protected:
 
 private:
     void fillLookahead(unsigned int i) override;
+    void skipTo(const TokenSet& stop) override;
     // After a syntax error: skips to the next module keyword or the first
     // token of the next source file; false at the end of the sources.
     struct Restart {

@@ -51,35 +51,63 @@ TokenRef Tn_VerilogGrammarUtil::lookaheadToken(unsigned int i) {
     return s.token;
 }
 
-void Tn_VerilogGrammarUtil::fillFrom(Tn_VerilogLexer& lexer, unsigned int i) {
+void Tn_VerilogGrammarUtil::reserveLookahead(unsigned int i) {
     Lookahead& a = ahead_;
-    if (i > a.mask + 1 || a.slots.empty()) {
-        // Grow (a power of two), keeping the tokens ahead in order.
-        size_t size = a.slots.empty() ? 8 : a.slots.size();
-        while (size < i) size *= 2;
-        std::vector<Slot> slots(size);
-        for (unsigned int k = 0; k < a.count; ++k) std::swap(slots[k], a.slots[(a.head + k) & a.mask]);
-        a.slots.swap(slots);
-        a.head = 0;
-        a.mask = static_cast<unsigned int>(size - 1);
-    }
+    if (i <= a.mask + 1 && !a.slots.empty()) return;
+    // Grow (a power of two), keeping the tokens ahead in order.
+    size_t size = a.slots.empty() ? 8 : a.slots.size();
+    while (size < i) size *= 2;
+    std::vector<Slot> slots(size);
+    for (unsigned int k = 0; k < a.count; ++k) std::swap(slots[k], a.slots[(a.head + k) & a.mask]);
+    a.slots.swap(slots);
+    a.head = 0;
+    a.mask = static_cast<unsigned int>(size - 1);
+}
+
+void Tn_VerilogGrammarUtil::take(Tn_VerilogScannerState& state, int type) {
+    Lookahead& a = ahead_;
+    Slot& s = a.slots[(a.head + a.count) & a.mask];
+    s.type = type;
+    // Only names, numbers, strings and strays have a text of their own.
+    // The scanner sets its text anew for every token, so the slot takes
+    // it instead of copying it.
+    s.hasText = ownTextOf(type);
+    if (s.hasText) s.text.swap(state.text);
+    if (s.file.get() != state.file.get()) s.file = state.file;
+    s.line = state.line;
+    s.column = state.startColumn();
+    s.source = static_cast<unsigned>(state.nextSource);
+    ++a.count;
+}
+
+void Tn_VerilogGrammarUtil::fillFrom(Tn_VerilogLexer& lexer, unsigned int i) {
+    reserveLookahead(i);
     Tn_VerilogScannerState& state = lexer.state();
-    while (a.count < i) {
+    while (ahead_.count < i) {
         int type;
         do type = lexer.nextType();
         while (type == T::METACOMMENT);
-        Slot& s = a.slots[(a.head + a.count) & a.mask];
-        s.type = type;
-        // Only names, numbers, strings and strays have a text of their own.
-        // The scanner sets its text anew for every token, so the slot takes
-        // it instead of copying it.
-        s.hasText = ownTextOf(type);
-        if (s.hasText) s.text.swap(state.text);
-        if (s.file.get() != state.file.get()) s.file = state.file;
-        s.line = state.line;
-        s.column = state.startColumn();
-        s.source = static_cast<unsigned>(state.nextSource);
-        ++a.count;
+        take(state, type);
+    }
+}
+
+void Tn_VerilogGrammarUtil::skipFrom(Tn_VerilogLexer& lexer, const TokenSet& stop) {
+    auto stops = [&stop](int type) {
+        return type == antlr::Token::EOF_TYPE || type < 0 || type >= T::TN_TOKEN_LIMIT_ || stop[static_cast<size_t>(type)];
+    };
+    while (ahead_.count > 0) {
+        if (stops(ahead_.at(1).type)) return;
+        dropToken();
+    }
+    // Past the lookahead, the tokens come straight from the scanner: nobody
+    // looks at what is skipped, so it never goes into a slot.
+    for (;;) {
+        const int type = lexer.nextType();
+        if (stops(type)) {
+            reserveLookahead(1);
+            take(lexer.state(), type);
+            return;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <antlr/RecognitionException.hpp>
 #include <antlr/Token.hpp>
 #include <antlr/TokenRefCount.hpp>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "library/tn_node.h"
 #include "util/tn_message.h"
 #include "util/tn_rcstring.h"
+#include "verilog/lex/tn_verilogtokentypes.h"
 
 namespace antlr {
 class Parser;
@@ -30,6 +32,7 @@ Tn_Location tnLookaheadPlace(antlr::Parser& p);
 typedef antlr::RefToken TokenRef;
 
 class Tn_VerilogLexer;
+class Tn_VerilogScannerState;
 
 // A token the grammar keeps for a hook: its type, its text (interned) and
 // its place. A plain value: tokens that the rules match and drop never
@@ -89,6 +92,7 @@ protected:
     // The tokens ahead, straight from the scanner: a ring of slots holding
     // type, text and place. The grammar needs a token object only for the
     // tokens it keeps (names, numbers), so the others never get one.
+    typedef std::bitset<Tn_VerilogTokenTypes::TN_TOKEN_LIMIT_> TokenSet;
     struct Slot {
         int type = 0;
         bool hasText = false;
@@ -112,6 +116,9 @@ protected:
     // ahead, growing the ring as needed and skipping meta comments (as the
     // token filter would hide them).
     void fillFrom(Tn_VerilogLexer& lexer, unsigned int i);
+    // Drops tokens up to the first whose type is in stop, or the end of the
+    // input, which stays ahead.
+    void skipFrom(Tn_VerilogLexer& lexer, const TokenSet& stop);
     // The token object of the i-th token ahead (made when first asked for;
     // the runtime's error reports use it).
     TokenRef lookaheadToken(unsigned int i);
@@ -172,6 +179,10 @@ protected:
     bool verilog2001_ = true;
 
 private:
+    // Room for i tokens ahead.
+    void reserveLookahead(unsigned int i);
+    // Puts the token the scanner has just read behind the tokens ahead.
+    void take(Tn_VerilogScannerState& state, int type);
     int nesting_ = 0;
     int constant_ = 0;
     friend class Nest;

@@ -284,6 +284,23 @@ TEST_F(DataParserTest, InputEndingInsideSkippedOrCoarseConstructsEndsInAnError) 
     }
 }
 
+// Skipped tokens never reach the parser, but what ends a skip does, with
+// its place: a stray character ends a simple statement (it is not a token
+// of the language) and is read past inside a function.
+TEST_F(DataParserTest, SkippingStopsWhereTheTokensSayAndKeepsTheirPlaces) {
+    DataResult r = read("module a; always q = 1 \x01 r; endmodule\n"
+                        "module b; function f; input x; \x01 f = x; endfunction\n"
+                        "  initial begin q = {a, b} + c; r = d; end assign w = (v);\n"
+                        "endmodule\n"
+                        "module c; initial x = y\nendmodule\n");
+    ASSERT_EQ(sink.errors().size(), 2u) << ::testing::PrintToString(sink.errors());
+    EXPECT_EQ(sink.errors()[0], loc(1) + "expecting \";\", found '\\001'\n");
+    EXPECT_EQ(sink.errors()[1], loc(6) + "expecting \";\", found 'endmodule'\n");
+    ASSERT_EQ(r.modules().size(), 1u);
+    EXPECT_STREQ(r.modules()[0]->Name.c_str(), "b");
+    EXPECT_EQ(r.modules()[0]->location().line, 2);
+}
+
 TEST_F(DataParserTest, DeepNestingEndsInAnErrorAndLongChainsDoNot) {
     std::string deep = "module d; initial ";
     for (int i = 0; i < 3000; ++i) deep += "begin ";
