@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "port/port_file.h"
+#include "util/tn_symbol.h"
 #include "verilog/driver/tn_verilogdatacompiler.h"
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_veriloginstances.h"
@@ -104,35 +105,39 @@ void Tn_VerilogDataDependencies::compute() {
     indexPrimitives(0, sources_);
 
     tops_ = compiler_.options().topUnits();
+    // Names as symbols: a flat netlist holds hundreds of thousands of
+    // instances, and a symbol hashes and compares as a pointer.
     if (tops_.empty() && design && design->root()) {
         // Every module of the sources that none of them instantiates.
-        std::unordered_set<Port_String> instantiated;
+        std::unordered_set<Tn_Symbol> instantiated;
         for (Tn_VerilogModuleInstance* i : design->root()->ModuleInstance)
             for (Tn_VerilogNode* item : Tn_VerilogDataParser::instancesOf(i->Module))
                 if (Tn_VerilogModuleInstance* inst = Tn_VerilogDataParser::instanceOf(item))
-                    instantiated.insert(inst->DefName.str());
-        std::unordered_set<Port_String> seen;
+                    instantiated.insert(inst->DefName);
+        std::unordered_set<Tn_Symbol> seen;
         for (Tn_VerilogModuleInstance* i : design->root()->ModuleInstance) {
-            const Port_String name = i->Module->Name.str();
-            if (!instantiated.count(name) && seen.insert(name).second) tops_.push_back(name);
+            const Tn_Symbol& name = i->Module->Name;
+            if (!instantiated.count(name) && seen.insert(name).second) tops_.push_back(name.str());
         }
     }
 
-    std::unordered_set<Port_String> visited, filesSeen;
-    std::deque<Port_String> queue(tops_.begin(), tops_.end());
+    std::unordered_set<Tn_Symbol> visited;
+    std::unordered_set<Port_String> filesSeen;
+    std::deque<Tn_Symbol> queue;
+    for (const Port_String& t : tops_) queue.push_back(Tn_Symbol(t));
     while (!queue.empty()) {
-        const Port_String name = queue.front();
+        const Tn_Symbol name = queue.front();
         queue.pop_front();
         if (!visited.insert(name).second) continue;
-        const Definition* d = find(name);
+        const Definition* d = find(name.str());
         if (!d) {
-            undefined_.push_back(name);
+            undefined_.push_back(name.str());
             continue;
         }
         if (filesSeen.insert(d->file).second) files_.push_back(d->file);
         if (!d->module) continue;
         for (Tn_VerilogNode* item : Tn_VerilogDataParser::instancesOf(d->module))
             if (Tn_VerilogModuleInstance* inst = Tn_VerilogDataParser::instanceOf(item))
-                if (!visited.count(inst->DefName.str())) queue.push_back(inst->DefName.str());
+                if (!visited.count(inst->DefName)) queue.push_back(inst->DefName);
     }
 }
