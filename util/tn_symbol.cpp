@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,8 @@ const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
         if (static_cast<size_t>(candidate.GetLength()) == length && std::memcmp(candidate.c_str(), text, length) == 0)
             return &candidate;
     }
+    // Slots number texts in 32 bits; memory runs out long before.
+    if (t.texts.size() >= UINT32_MAX) throw std::length_error("too many distinct names");
     t.texts.emplace_back(text, static_cast<int>(length));
     t.hashes.push_back(hash);
     t.slots[i] = SymbolTable::Slot{tag, static_cast<uint32_t>(t.texts.size())};
