@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "library/tn_node.h"
@@ -150,7 +148,7 @@ private:
         return (reinterpret_cast<uintptr_t>(&key.str()) >> 4) * 0x9E3779B97F4A7C15ull;
     }
     // The slot of key: the one naming it, or the free one where it goes.
-    Slot& slotOf(const Tn_Symbol& key, uint64_t hash);
+    size_t slotOf(const Tn_Symbol& key, uint64_t hash) const;
     void rebuildIndex(size_t slots);
     std::vector<Entry> entries_;
     std::vector<Slot> index_;

@@ -67,12 +67,12 @@ void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap&
     for (auto& e : m) eachChild(f, e.second);
 }
 
-Tn_NodeMapBase::Slot& Tn_NodeMapBase::slotOf(const Tn_Symbol& key, uint64_t hash) {
+size_t Tn_NodeMapBase::slotOf(const Tn_Symbol& key, uint64_t hash) const {
     const uint32_t tag = static_cast<uint32_t>(hash);
     const size_t mask = index_.size() - 1;
     for (size_t i = (hash >> 32) & mask;; i = (i + 1) & mask) {
-        Slot& s = index_[i];
-        if (!s.entry || (s.tag == tag && entries_[s.entry - 1].key == key)) return s;
+        const Slot& s = index_[i];
+        if (!s.entry || (s.tag == tag && entries_[s.entry - 1].key == key)) return i;
     }
 }
 
@@ -80,7 +80,7 @@ void Tn_NodeMapBase::rebuildIndex(size_t slots) {
     std::vector<Slot>(slots, Slot{0, 0}).swap(index_);
     for (size_t k = 0; k < entries_.size(); ++k) {
         const uint64_t hash = hashOf(entries_[k].key);
-        slotOf(entries_[k].key, hash) = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
+        index_[slotOf(entries_[k].key, hash)] = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
     }
 }
 
@@ -94,7 +94,7 @@ void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
     } else {
         if ((entries_.size() + 1) * 2 > index_.size()) rebuildIndex(index_.empty() ? 4 * kIndexFrom : index_.size() * 2);
         const uint64_t hash = hashOf(key);
-        Slot& s = slotOf(key, hash);
+        Slot& s = index_[slotOf(key, hash)];
         if (s.entry) {
             entries_[s.entry - 1].node = node;
             return;
@@ -110,7 +110,7 @@ Tn_VerilogNode* Tn_NodeMapBase::findRaw(const Tn_Symbol& key) const {
             if (e.key == key) return e.node;
         return nullptr;
     }
-    const Slot& s = const_cast<Tn_NodeMapBase*>(this)->slotOf(key, hashOf(key));
+    const Slot& s = index_[slotOf(key, hashOf(key))];
     return s.entry ? entries_[s.entry - 1].node : nullptr;
 }
 
