@@ -23,22 +23,13 @@ const char* LudLibUnit::typeText(int32_t type) {
     }
 }
 
-namespace {
-
-std::string trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return std::string();
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 // Prepared statement that finalizes itself.
-class Statement {
+class LudStatement {
 public:
-    Statement(sqlite3* db, const char* sql) {
+    LudStatement(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(s_); }
+    ~LudStatement() { sqlite3_finalize(s_); }
     explicit operator bool() const { return s_ != nullptr; }
     sqlite3_stmt* get() const { return s_; }
     void text(int i, const Port_String& t) { sqlite3_bind_text(s_, i, t.c_str(), t.GetLength(), SQLITE_TRANSIENT); }
@@ -52,7 +43,16 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-LudLibUnit unitOf(const Statement& st) {
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return std::string();
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+LudLibUnit unitOf(const LudStatement& st) {
     return LudLibUnit(st.column(0), st.column(1), static_cast<int32_t>(sqlite3_column_int64(st.get(), 2)), st.column(3),
                       st.column(4), sqlite3_column_int64(st.get(), 5));
 }
@@ -64,6 +64,7 @@ const char* const kColumns = "primary_name, secondary_name, kind, source, key, t
 LudLibMap::LudLibMap() {}
 
 LudLibMap::~LudLibMap() {
+    finds_.clear();  // statements go before their registries
     for (auto& o : open_) sqlite3_close(o.second);
 }
 
@@ -185,7 +186,7 @@ bool LudLibMap::loadLibRef(const char* lib) {
     }
     sqlite3_busy_timeout(db, 60000);
     open_[Port_String(lib)] = db;
-    Statement probe(db, "SELECT count(*) FROM units");
+    LudStatement probe(db, "SELECT count(*) FROM units");
     return probe && sqlite3_step(probe.get()) == SQLITE_ROW;
 }
 
@@ -214,7 +215,7 @@ void LudLibMap::traverseLibs(const std::function<void(const Port_String&)>& f) c
 bool LudLibMap::traverseLibUnits(const char* lib, const std::function<void(const LudLibUnit&)>& f) {
     sqlite3* db = registry(lib);
     if (!db) return false;
-    Statement st(db, (Port_String("SELECT ") + kColumns + " FROM units ORDER BY primary_name, secondary_name").c_str());
+    LudStatement st(db, (Port_String("SELECT ") + kColumns + " FROM units ORDER BY primary_name, secondary_name").c_str());
     if (!st) return false;
     std::vector<LudLibUnit> units;
     int rc;
@@ -231,18 +232,35 @@ bool LudLibMap::traverseLibUnits(const char* lib, const std::function<void(const
 std::unique_ptr<LudLibUnit> LudLibMap::findLibUnit(const char* lib, const char* primary, const char* secondary) {
     sqlite3* db = registry(lib);
     if (!db) return nullptr;
-    Statement st(db, (Port_String("SELECT ") + kColumns + " FROM units WHERE primary_name = ? AND secondary_name = ?").c_str());
-    if (!st) return nullptr;
-    st.text(1, primary);
-    st.text(2, secondary);
-    if (sqlite3_step(st.get()) != SQLITE_ROW) return nullptr;
-    return std::unique_ptr<LudLibUnit>(new LudLibUnit(unitOf(st)));
+    // Elaboration and checks look up every unit of a library: the statement
+    // is prepared once per registry (compiling it cost more than the lookup).
+    std::unique_ptr<LudStatement>& st = finds_[db];
+    if (!st) {
+        st.reset(new LudStatement(
+            db, (Port_String("SELECT ") + kColumns + " FROM units WHERE primary_name = ? AND secondary_name = ?").c_str()));
+        if (!*st) {
+            st.reset();
+            return nullptr;
+        }
+    }
+    // Reset at once, so that no read transaction outlives the lookup.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{st->get()};
+    st->text(1, primary);
+    st->text(2, secondary);
+    if (sqlite3_step(st->get()) != SQLITE_ROW) return nullptr;
+    return std::unique_ptr<LudLibUnit>(new LudLibUnit(unitOf(*st)));
 }
 
 bool LudLibMap::addLibUnit(const char* lib, const LudLibUnit& unit) {
     sqlite3* db = registry(lib);
     if (!db) return false;
-    Statement st(db, (Port_String("INSERT OR REPLACE INTO units (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?)").c_str());
+    LudStatement st(db, (Port_String("INSERT OR REPLACE INTO units (") + kColumns + ") VALUES (?, ?, ?, ?, ?, ?)").c_str());
     if (!st) {
         TN_ISSUE(LudbRegistry, lib, sqlite3_errmsg(db));
         return false;
@@ -264,7 +282,7 @@ bool LudLibMap::addLibUnit(const char* lib, const LudLibUnit& unit) {
 bool LudLibMap::removeLibUnit(const char* lib, const char* primary, const char* secondary) {
     sqlite3* db = registry(lib);
     if (!db) return false;
-    Statement st(db, "DELETE FROM units WHERE primary_name = ? AND secondary_name = ?");
+    LudStatement st(db, "DELETE FROM units WHERE primary_name = ? AND secondary_name = ?");
     if (!st) return false;
     st.text(1, primary);
     st.text(2, secondary);

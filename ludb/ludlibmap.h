@@ -18,6 +18,7 @@
 #include "ludb/ludlibunit.h"
 
 struct sqlite3;
+class LudStatement;
 
 class LudLibMap {
 public:
@@ -63,6 +64,7 @@ private:
     std::vector<std::pair<Port_String, Port_String>> mapped_;
     Port_String root_;
     std::map<Port_String, sqlite3*> open_;
+    std::map<sqlite3*, std::unique_ptr<LudStatement>> finds_;  // findLibUnit's, per registry
 };
 
 #endif

@@ -206,6 +206,7 @@ private:
         if (!f.persistent) return;
         l.clear();
         const uint32_t n = in_.count(4);
+        l.reserve(n);
         for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
     }
 
@@ -224,32 +225,34 @@ public:
 
 // Owned children must form no cycle (a node its own descendant would make
 // every walk over the tree endless): depth-first search with colours,
-// iterative so that depth does not matter.
+// iterative so that depth does not matter. The children of the nodes on
+// the path share one stack, so the search allocates nothing per node.
 void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
     std::vector<uint8_t> colour(nodes.size(), 0);  // 0 new, 1 on the path, 2 done
     struct Frame {
         uint32_t node;
-        std::vector<Tn_VerilogNode*> children;
-        size_t next;
+        size_t begin, next, end;  // its children in collect.children
     };
-    std::vector<Frame> stack;
+    std::vector<Frame> path;
+    ChildCollector collect;
     auto open = [&](uint32_t id) {
         colour[id] = 1;
-        ChildCollector c;
-        static_cast<Tn_VerilogNode*>(nodes[id])->visitFields(c);
-        stack.push_back(Frame{id, std::move(c.children), 0});
+        const size_t begin = collect.children.size();
+        static_cast<Tn_VerilogNode*>(nodes[id])->visitFields(collect);
+        path.push_back(Frame{id, begin, begin, collect.children.size()});
     };
     for (uint32_t start = 0; start < nodes.size(); ++start) {
         if (colour[start]) continue;
         open(start);
-        while (!stack.empty()) {
-            Frame& top = stack.back();
-            if (top.next == top.children.size()) {
+        while (!path.empty()) {
+            Frame& top = path.back();
+            if (top.next == top.end) {
                 colour[top.node] = 2;
-                stack.pop_back();
+                collect.children.resize(top.begin);
+                path.pop_back();
                 continue;
             }
-            const uint32_t child = top.children[top.next++]->id();
+            const uint32_t child = collect.children[top.next++]->id();
             if (colour[child] == 1) in.invalid();
             if (colour[child] == 0) open(child);
         }

@@ -60,6 +60,8 @@ public:
     Tn_VerilogNode*& back() { return items()[size() - 1]; }
     Tn_VerilogNode* back() const { return items()[size() - 1]; }
     void push_back(Tn_VerilogNode* n);
+    // Room for n elements in all (a reader that knows the count allocates once).
+    void reserve(size_t n);
     // Empties the list and gives its block back.
     void clear();
     void swap(Tn_RawNodeList& o) noexcept {

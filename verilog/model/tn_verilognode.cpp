@@ -1,6 +1,7 @@
 #include "verilog/model/tn_verilognode.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "port/kor_memory.h"
 
@@ -36,16 +37,20 @@ Tn_RawNodeList& Tn_RawNodeList::operator=(Tn_RawNodeList&& o) noexcept {
 
 Tn_RawNodeList::~Tn_RawNodeList() { clear(); }
 
+void Tn_RawNodeList::reserve(size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("node list too long");
+    const uint32_t size = b_ ? b_->size : 0;
+    if (n <= size || (b_ && n <= b_->capacity)) return;
+    void* p = kor_realloc(b_, sizeof(Block) + n * sizeof(Tn_VerilogNode*));
+    if (!p) throw std::bad_alloc();
+    b_ = static_cast<Block*>(p);
+    b_->size = size;
+    b_->capacity = static_cast<uint32_t>(n);
+}
+
 void Tn_RawNodeList::push_back(Tn_VerilogNode* n) {
     const uint32_t size = b_ ? b_->size : 0;
-    if (!b_ || size == b_->capacity) {
-        const uint32_t capacity = size ? 2 * size : 2;
-        void* p = kor_realloc(b_, sizeof(Block) + capacity * sizeof(Tn_VerilogNode*));
-        if (!p) throw std::bad_alloc();
-        b_ = static_cast<Block*>(p);
-        b_->size = size;
-        b_->capacity = capacity;
-    }
+    if (!b_ || size == b_->capacity) reserve(size ? 2 * size_t(size) : 2);
     items()[size] = n;
     b_->size = size + 1;
 }
