@@ -120,7 +120,21 @@ private:
 // Fills one node's fields; node references resolve through the table.
 class RecordReader : public Tn_VerilogFieldVisitor {
 public:
-    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {}
+    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {
+        first_.reserve(nodes.size() + 1);
+    }
+
+    // Reads every node's record in table order.
+    void readAll() {
+        for (Tn_Node* n : nodes_) {
+            first_.push_back(static_cast<uint32_t>(children_.size()));
+            static_cast<Tn_VerilogNode*>(n)->visitFields(*this);
+        }
+        first_.push_back(static_cast<uint32_t>(children_.size()));
+    }
+    // The ids of the owned children of node id, as read.
+    const uint32_t* childrenBegin(uint32_t id) const { return children_.data() + first_[id]; }
+    const uint32_t* childrenEnd(uint32_t id) const { return children_.data() + first_[id + 1]; }
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) override {
         if (!f.persistent) return;
@@ -128,12 +142,17 @@ public:
         l.line = static_cast<int32_t>(in_.u32());
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
-        if (f.persistent) n = node(f);
+        if (!f.persistent) return;
+        n = node(f);
+        owns(n);
     }
     void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
         if (f.persistent) n = node(f);
     }
-    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override { list(f, l); }
+    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
+        list(f, l);
+        for (Tn_VerilogNode* c : l) owns(c);
+    }
     void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override { list(f, l); }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
         if (!f.persistent) return;
@@ -143,6 +162,8 @@ public:
             Tn_Symbol key = in_.string();
             m.insert(key, node(f));
         }
+        // What the map holds: a repeated key replaced its earlier child.
+        for (const Tn_NodeMapBase::Entry& e : m.entries()) owns(e.node);
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
         if (!f.persistent) return;
@@ -152,6 +173,7 @@ public:
             const int32_t key = static_cast<int32_t>(in_.u32());
             m[key] = node(f);
         }
+        for (const auto& e : m) owns(e.second);
     }
     void string(const Tn_FieldInfo& f, Tn_Symbol& s) override {
         if (f.persistent) s = in_.string();
@@ -210,64 +232,58 @@ private:
         for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
     }
 
+    void owns(const Tn_VerilogNode* c) {
+        if (c) children_.push_back(c->id());
+    }
+
     Input& in_;
     const std::vector<Tn_Node*>& nodes_;
-};
-
-// Owned children of one node.
-class ChildCollector : public Tn_VerilogChildVisitor {
-public:
-    std::vector<Tn_VerilogNode*> children;
-    void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
-        if (c) children.push_back(c);
-    }
+    // Owned children as read, node by node (the cycle check walks them
+    // without visiting the nodes again).
+    std::vector<uint32_t> children_;
+    std::vector<uint32_t> first_;
 };
 
 // Owned children must form no cycle (a node its own descendant would make
 // every walk over the tree endless): depth-first search with colours,
-// iterative so that depth does not matter. The children of the nodes on
-// the path share one stack, so the search allocates nothing per node.
-void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
-    std::vector<uint8_t> colour(nodes.size(), 0);  // 0 new, 1 on the path, 2 done
+// iterative so that depth does not matter.
+void checkAcyclic(Input& in, const RecordReader& read, size_t count) {
+    std::vector<uint8_t> colour(count, 0);  // 0 new, 1 on the path, 2 done
     struct Frame {
         uint32_t node;
-        size_t begin, next, end;  // its children in collect.children
+        const uint32_t* next;
     };
     std::vector<Frame> path;
-    ChildCollector collect;
-    auto open = [&](uint32_t id) {
-        colour[id] = 1;
-        const size_t begin = collect.children.size();
-        static_cast<Tn_VerilogNode*>(nodes[id])->visitFields(collect);
-        path.push_back(Frame{id, begin, begin, collect.children.size()});
-    };
-    for (uint32_t start = 0; start < nodes.size(); ++start) {
+    for (uint32_t start = 0; start < count; ++start) {
         if (colour[start]) continue;
-        open(start);
+        colour[start] = 1;
+        path.push_back(Frame{start, read.childrenBegin(start)});
         while (!path.empty()) {
             Frame& top = path.back();
-            if (top.next == top.end) {
+            if (top.next == read.childrenEnd(top.node)) {
                 colour[top.node] = 2;
-                collect.children.resize(top.begin);
                 path.pop_back();
                 continue;
             }
-            const uint32_t child = collect.children[top.next++]->id();
+            const uint32_t child = *top.next++;
             if (colour[child] == 1) in.invalid();
-            if (colour[child] == 0) open(child);
+            if (colour[child] == 0) {
+                colour[child] = 1;
+                path.push_back(Frame{child, read.childrenBegin(child)});
+            }
         }
     }
 }
 
-// Reads the unit location, the node types and makes the nodes.
-void readNodes(Input& in, Tn_VerilogNodeFactory& factory, const std::vector<Tn_Node*>& nodes) {
+// Reads the node types and makes the nodes; returns the types.
+std::vector<int32_t> readNodes(Input& in, Tn_VerilogNodeFactory& factory) {
     const uint32_t n = in.count(4);
-    std::vector<uint32_t> types(n);
-    for (uint32_t i = 0; i < n; ++i) types[i] = in.u32();
+    std::vector<int32_t> types(n);
+    for (uint32_t i = 0; i < n; ++i) types[i] = static_cast<int32_t>(in.u32());
     for (uint32_t i = 0; i < n; ++i)
         // An abstract or unknown type makes no node.
-        if (!factory.create(static_cast<int32_t>(types[i]))) in.invalid();
-    (void)nodes;
+        if (!factory.create(types[i])) in.invalid();
+    return types;
 }
 
 std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_String& library, const Port_String& name,
@@ -281,24 +297,27 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
         unit.reset(designUnit);
     }
     const std::vector<Tn_Node*>& nodes = unit->nodes().nodes();
-    readNodes(in, unit->factory(), nodes);
-    RecordReader reader(in, nodes);
-    for (Tn_Node* n : nodes) static_cast<Tn_VerilogNode*>(n)->visitFields(reader);
-    checkAcyclic(in, nodes);
+    const std::vector<int32_t> types = readNodes(in, unit->factory());
+    {
+        RecordReader reader(in, nodes);
+        reader.readAll();
+        checkAcyclic(in, reader, nodes.size());
+    }
     // The root is the first root node; the unit's module or UDP is the one
-    // of the unit's name declared in the root.
+    // of the unit's name declared in the root. Node i has types[i].
     Tn_VerilogRoot* root = nullptr;
-    for (Tn_Node* n : nodes)
-        if ((root = Tn_VerilogNode::cast<Tn_VerilogRoot>(static_cast<Tn_VerilogNode*>(n)))) break;
+    for (size_t i = 0; i < nodes.size() && !root; ++i)
+        if (Tn_Verilog::nodeTypeIsA(types[i], Tn_Verilog::Root)) root = static_cast<Tn_VerilogRoot*>(nodes[i]);
     if (!root) in.invalid();
     unit->setRoot(root);
-    for (Tn_Node* n : nodes) {
-        Tn_VerilogNode* v = static_cast<Tn_VerilogNode*>(n);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const int32_t type = types[i];
         // The delay a specify parameter selects is the loading run's choice.
-        if (Tn_VerilogSpecParam* sp = Tn_VerilogNode::cast<Tn_VerilogSpecParam>(v)) sp->setDelaySelection(options.delaySelection());
+        if (Tn_Verilog::nodeTypeIsA(type, Tn_Verilog::SpecParam))
+            static_cast<Tn_VerilogSpecParam*>(nodes[i])->setDelaySelection(options.delaySelection());
         if (!designUnit || designUnit->node()) continue;
-        if (v->nodeType() != Tn_Verilog::Module && v->nodeType() != Tn_Verilog::UdpDefn) continue;
-        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(v);
+        if (type != Tn_Verilog::Module && type != Tn_Verilog::UdpDefn) continue;
+        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(nodes[i]);
         if (s->Parent == root && s->Name.str() == name) designUnit->setNode(s);
     }
     if (designUnit && !designUnit->node()) in.invalid();

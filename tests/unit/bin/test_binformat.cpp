@@ -332,6 +332,33 @@ TEST(BinFormat, ReferenceOutOfRangeWrongClassAndChildCycleAreRejected) {
     EXPECT_EQ(errorOf(p), "Format of library file '" + p + "' is invalid\n");
 }
 
+TEST(BinFormat, OwnedChildrenMayBeSharedButNeverReachTheirOwner) {
+    // Two operations: the first owns the second; the second owns either a
+    // constant the first also owns (shared, accepted) or the first (a cycle).
+    auto unitWith = [](bool cycle) {
+        std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
+        Tn_VerilogRoot* root = u->factory().createRoot();
+        u->setRoot(root);
+        Tn_VerilogModule* m = u->factory().createModule();
+        m->Name = "m";
+        m->Parent = root;
+        u->setNode(m);
+        Tn_VerilogBinaryOp* first = u->factory().createBinaryOp();
+        Tn_VerilogBinaryOp* second = u->factory().createBinaryOp();
+        Tn_VerilogIntegerConst* c = u->factory().createIntegerConst();
+        first->LOperand = second;
+        first->ROperand = c;
+        second->LOperand = cycle ? static_cast<Tn_VerilogExpression*>(first) : c;
+        second->ROperand = c;
+        return Tn_BinSerializer::write(*u);
+    };
+    TempDir dir;
+    std::string p = writeFile(dir, "shared.bin", unitWith(false));
+    EXPECT_EQ(errorOf(p), "no error");
+    p = writeFile(dir, "cycle.bin", unitWith(true));
+    EXPECT_EQ(errorOf(p), "Format of library file '" + p + "' is invalid\n");
+}
+
 TEST(BinFormat, LoadedSpecParamsTakeTheLoadingRunsDelaySelection) {
     std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
     Tn_VerilogRoot* root = u->factory().createRoot();
