@@ -257,6 +257,15 @@ std::unique_ptr<LudLibUnit> LudLibMap::findLibUnit(const char* lib, const char* 
     return std::unique_ptr<LudLibUnit>(new LudLibUnit(unitOf(*st)));
 }
 
+bool LudLibMap::beginRead(const char* lib) {
+    sqlite3* db = registry(lib);
+    return db && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void LudLibMap::endRead(const char* lib) {
+    if (sqlite3* db = registry(lib)) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 bool LudLibMap::addLibUnit(const char* lib, const LudLibUnit& unit) {
     sqlite3* db = registry(lib);
     if (!db) return false;

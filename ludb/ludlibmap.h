@@ -50,6 +50,11 @@ public:
     bool traverseLibUnits(const char* lib, const std::function<void(const LudLibUnit&)>& f);
     // Null when the library has no such unit.
     std::unique_ptr<LudLibUnit> findLibUnit(const char* lib, const char* primary, const char* secondary);
+    // Lookups between beginRead and endRead see one snapshot of the registry
+    // and take its locks once (for a reader that looks up every unit; it
+    // must not change the library meanwhile). False when it cannot begin.
+    bool beginRead(const char* lib);
+    void endRead(const char* lib);
     // Registers the unit, replacing an entry of the same names.
     bool addLibUnit(const char* lib, const LudLibUnit& unit);
     bool removeLibUnit(const char* lib, const char* primary, const char* secondary);

@@ -86,6 +86,9 @@ int check(Tn_BinLibraryManager& m, const Port_String& lib) {
     std::vector<LudLibUnit> units;
     m.map().traverseLibUnits(lib.c_str(), [&](const LudLibUnit& u) { units.push_back(u); });
     size_t failed = 0;
+    // One snapshot for all the lookups (the list above is from before it:
+    // a unit removed meanwhile is reported as failing to load).
+    const bool snapshot = m.map().beginRead(lib.c_str());
     for (const LudLibUnit& u : units) {
         bool ok = false;
         try {
@@ -98,6 +101,7 @@ int check(Tn_BinLibraryManager& m, const Port_String& lib) {
             ++failed;
         }
     }
+    if (snapshot) m.map().endRead(lib.c_str());
     std::printf("%zu units checked in library %s, %zu failed to load\n", units.size(), lib.c_str(), failed);
     return failed ? 1 : 0;
 }

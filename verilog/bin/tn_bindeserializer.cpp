@@ -1,8 +1,12 @@
 #include "verilog/bin/tn_bindeserializer.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "verilog/bin/tn_binexception.h"
 #include "verilog/bin/tn_binserializer.h"
@@ -10,6 +14,7 @@
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogdesignunit.h"
 #include "verilog/model/tn_verilogfields.h"
+#include "verilog/model/tn_verilognodes.h"
 #include "verilog/model/tn_verilogscopes.h"
 #include "verilog/model/tn_vhdlnodes.h"
 #include "verilog/numeric/tn_verilogvector.h"
@@ -17,18 +22,28 @@
 namespace {
 
 // Buffered big-endian input that knows how many bytes the file has left.
+// Plain file descriptor reads: a library check or an elaboration opens
+// thousands of units, many of them small parts of one shared file, so each
+// costs one open, one fstat and reads of what it needs (stdio's seeking
+// alone read and discarded a block per unit).
 class Input {
 public:
     Input(const Port_String& path, uint64_t offset) : path_(path) {
-        f_ = std::fopen(path.c_str(), "rb");
-        if (!f_) throw Tn_BinLibFileNotFoundException(path);
-        if (std::fseek(f_, 0, SEEK_END) != 0) fail();
-        long size = std::ftell(f_);
-        if (size < 0 || offset > static_cast<uint64_t>(size) || std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0)
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (fd_ >= 0) ::close(fd_);
+            throw Tn_BinLibFileNotFoundException(path);
+        }
+        const uint64_t size = static_cast<uint64_t>(st.st_size);
+        if (offset > size) {
+            ::close(fd_);
             fail();
-        left_ = static_cast<uint64_t>(size) - offset;
+        }
+        at_ = offset;
+        left_ = size - offset;
     }
-    ~Input() { std::fclose(f_); }
+    ~Input() { ::close(fd_); }
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -89,9 +104,19 @@ private:
     void refill(size_t n) {
         size_t have = static_cast<size_t>(end_ - pos_);
         std::memmove(buffer_, pos_, have);
-        size_t want = sizeof buffer_ - have;
+        // Small units are common: the first read takes a quarter buffer.
+        size_t want = (chunk_ < sizeof buffer_ ? chunk_ : sizeof buffer_) - have;
+        chunk_ = sizeof buffer_;
+        if (want < n - have) want = n - have;
         if (want > left_) want = static_cast<size_t>(left_);
-        size_t got = want ? std::fread(buffer_ + have, 1, want, f_) : 0;
+        size_t got = 0;
+        while (got < want) {
+            const ssize_t r = ::pread(fd_, buffer_ + have + got, want - got, static_cast<off_t>(at_));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+            at_ += static_cast<uint64_t>(r);
+        }
         left_ -= got;
         pos_ = buffer_;
         end_ = buffer_ + have + got;
@@ -109,16 +134,20 @@ private:
     }
 
     Port_String path_;
-    std::FILE* f_ = nullptr;
-    uint64_t left_ = 0;
+    int fd_ = -1;
+    uint64_t at_ = 0;    // file position of the next read
+    uint64_t left_ = 0;  // bytes after it
+    size_t chunk_ = 1 << 14;
     char buffer_[1 << 16];
     char* pos_ = buffer_;
     char* end_ = buffer_;
     std::vector<Tn_Symbol> strings_;
 };
 
-// Fills one node's fields; node references resolve through the table.
-class RecordReader : public Tn_VerilogFieldVisitor {
+// Fills one node's fields; node references resolve through the table. Its
+// members are bound at compile time (tnForEachField): a field whose info
+// says it is not persistent costs nothing.
+class RecordReader {
 public:
     RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {
         first_.reserve(nodes.size() + 1);
@@ -128,7 +157,7 @@ public:
     void readAll() {
         for (Tn_Node* n : nodes_) {
             first_.push_back(static_cast<uint32_t>(children_.size()));
-            static_cast<Tn_VerilogNode*>(n)->visitFields(*this);
+            tnForEachField(*static_cast<Tn_VerilogNode*>(n), *this);
         }
         first_.push_back(static_cast<uint32_t>(children_.size()));
     }
@@ -136,25 +165,25 @@ public:
     const uint32_t* childrenBegin(uint32_t id) const { return children_.data() + first_[id]; }
     const uint32_t* childrenEnd(uint32_t id) const { return children_.data() + first_[id + 1]; }
 
-    void location(const Tn_FieldInfo& f, Tn_Location& l) override {
+    void location(const Tn_FieldInfo& f, Tn_Location& l) {
         if (!f.persistent) return;
         l.file = in_.string();
         l.line = static_cast<int32_t>(in_.u32());
     }
-    void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
+    void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
         if (!f.persistent) return;
         n = node(f);
         owns(n);
     }
-    void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override {
+    void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
         if (f.persistent) n = node(f);
     }
-    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
+    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
         list(f, l);
         for (Tn_VerilogNode* c : l) owns(c);
     }
-    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override { list(f, l); }
-    void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
+    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l); }
+    void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
         if (!f.persistent) return;
         m.clear();
         const uint32_t n = in_.count(8);
@@ -165,7 +194,7 @@ public:
         // What the map holds: a repeated key replaced its earlier child.
         for (const Tn_NodeMapBase::Entry& e : m.entries()) owns(e.node);
     }
-    void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
+    void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) {
         if (!f.persistent) return;
         m.clear();
         const uint32_t n = in_.count(8);
@@ -175,33 +204,33 @@ public:
         }
         for (const auto& e : m) owns(e.second);
     }
-    void string(const Tn_FieldInfo& f, Tn_Symbol& s) override {
+    void string(const Tn_FieldInfo& f, Tn_Symbol& s) {
         if (f.persistent) s = in_.string();
     }
-    void boolean(const Tn_FieldInfo& f, bool& b) override {
+    void boolean(const Tn_FieldInfo& f, bool& b) {
         if (f.persistent) b = in_.u8() != 0;
     }
-    void int32(const Tn_FieldInfo& f, int32_t& v) override {
+    void int32(const Tn_FieldInfo& f, int32_t& v) {
         if (f.persistent) v = static_cast<int32_t>(in_.u32());
     }
-    void uint32(const Tn_FieldInfo& f, uint32_t& v) override {
+    void uint32(const Tn_FieldInfo& f, uint32_t& v) {
         if (f.persistent) v = in_.u32();
     }
-    void int64(const Tn_FieldInfo& f, int64_t& v) override {
+    void int64(const Tn_FieldInfo& f, int64_t& v) {
         if (f.persistent) v = static_cast<int64_t>(in_.u64());
     }
-    void uint64(const Tn_FieldInfo& f, uint64_t& v) override {
+    void uint64(const Tn_FieldInfo& f, uint64_t& v) {
         if (f.persistent) v = in_.u64();
     }
-    void float64(const Tn_FieldInfo& f, double& v) override {
+    void float64(const Tn_FieldInfo& f, double& v) {
         if (!f.persistent) return;
         const uint64_t bits = in_.u64();
         std::memcpy(&v, &bits, sizeof v);
     }
-    void enumeration(const Tn_FieldInfo& f, const Tn_EnumInfo&, int32_t& v) override {
+    void enumeration(const Tn_FieldInfo& f, const Tn_EnumInfo&, int32_t& v) {
         if (f.persistent) v = static_cast<int32_t>(in_.u32());
     }
-    void vector(const Tn_FieldInfo& f, Tn_VerilogVector& v) override {
+    void vector(const Tn_FieldInfo& f, Tn_VerilogVector& v) {
         if (!f.persistent) return;
         const uint32_t base = in_.u32();
         const bool isSigned = in_.u8() != 0;

@@ -183,9 +183,8 @@ std::unique_ptr<Tn_LibraryUnit> Tn_BinLibrary::load(LudLibMap& map, const Port_S
     Port_String file;
     uint64_t offset;
     parseKey(entry->keyToParsedData(), file, offset);
-    const Port_String path = dir + "/" + file;
-    if (!Port::File::isfile(path.c_str())) throw Tn_BinLibFileNotFoundException(path);
-    return Tn_BinDeserializer::read(path, offset, kind, library, name, secondary, options);
+    // A missing unit file (or one that is not a plain file) is reported by the reader.
+    return Tn_BinDeserializer::read(dir + "/" + file, offset, kind, library, name, secondary, options);
 }
 
 Tn_BinLibrary::Tn_BinLibrary(const Port_String& name, Tn_BinLibraryManager& manager)

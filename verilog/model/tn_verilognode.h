@@ -38,6 +38,13 @@ public:
 
     // Every field of the node, from the root class down, in record order.
     virtual void visitFields(Tn_VerilogFieldVisitor& v);
+    // The same walk bound at compile time, for hot loops over millions of
+    // nodes (tnForEachField): V has the members of Tn_VerilogFieldVisitor,
+    // not necessarily virtual, and inlines them field by field.
+    template <class V>
+    void forEachField(V& v) {
+        v.location(Tn_FieldInfo{"Location", -1, true}, location());
+    }
     // n as a T when its class is T or derives from it; null otherwise.
     template <class T>
     static T* cast(Tn_VerilogNode* n) {

@@ -46,6 +46,11 @@ public:                                                                         
         Super::visitFields(v);                                                                        \
         TN_FOR_FIELDS(TN_VISIT_FIELD, Fields)                                                         \
     }                                                                                                 \
+    template <class V>                                                                                \
+    void forEachField(V& v) {                                                                         \
+        Super::forEachField(v);                                                                       \
+        TN_FOR_FIELDS(TN_VISIT_FIELD, Fields)                                                         \
+    }                                                                                                 \
     TN_FOR_FIELDS(TN_DECLARE_FIELD, Fields)                                                           \
                                                                                                       \
 protected:                                                                                            \

@@ -24,4 +24,19 @@
 #include "verilog/model/tn_verilognodes.def"
 #undef TN_NODE
 
+// forEachField of n's own class: one switch per node instead of one
+// virtual call per field.
+template <class V>
+void tnForEachField(Tn_VerilogNode& n, V& v) {
+    switch (n.nodeType()) {
+#define TN_NODE(Name, Base, Kind, Fields)                          \
+    case Tn_Verilog::Name:                                         \
+        static_cast<Tn_Verilog##Name&>(n).forEachField(v);         \
+        return;
+#include "verilog/model/tn_verilognodes.def"
+#undef TN_NODE
+    default: n.forEachField(v);
+    }
+}
+
 #endif
