@@ -18,6 +18,8 @@ public:
 
     // Takes ownership; the node's id becomes its index.
     void add(Tn_Node* node);
+    // Room for n nodes in all (a reader that knows the count).
+    void reserve(size_t n) { nodes_.reserve(n); }
     size_t size() const { return nodes_.size(); }
     // The node with that id, or null (destroyed, or out of range).
     Tn_Node* at(uint32_t id) const { return id < nodes_.size() ? nodes_[id] : nullptr; }

@@ -149,21 +149,12 @@ private:
 // says it is not persistent costs nothing.
 class RecordReader {
 public:
-    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {
-        first_.reserve(nodes.size() + 1);
-    }
+    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {}
 
     // Reads every node's record in table order.
     void readAll() {
-        for (Tn_Node* n : nodes_) {
-            first_.push_back(static_cast<uint32_t>(children_.size()));
-            tnForEachField(*static_cast<Tn_VerilogNode*>(n), *this);
-        }
-        first_.push_back(static_cast<uint32_t>(children_.size()));
+        for (Tn_Node* n : nodes_) tnForEachField(*static_cast<Tn_VerilogNode*>(n), *this);
     }
-    // The ids of the owned children of node id, as read.
-    const uint32_t* childrenBegin(uint32_t id) const { return children_.data() + first_[id]; }
-    const uint32_t* childrenEnd(uint32_t id) const { return children_.data() + first_[id + 1]; }
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) {
         if (!f.persistent) return;
@@ -171,17 +162,12 @@ public:
         l.line = static_cast<int32_t>(in_.u32());
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
-        if (!f.persistent) return;
-        n = node(f);
-        owns(n);
+        if (f.persistent) n = node(f);
     }
     void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
         if (f.persistent) n = node(f);
     }
-    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
-        list(f, l);
-        for (Tn_VerilogNode* c : l) owns(c);
-    }
+    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l); }
     void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l); }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
         if (!f.persistent) return;
@@ -191,8 +177,6 @@ public:
             Tn_Symbol key = in_.string();
             m.insert(key, node(f));
         }
-        // What the map holds: a repeated key replaced its earlier child.
-        for (const Tn_NodeMapBase::Entry& e : m.entries()) owns(e.node);
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) {
         if (!f.persistent) return;
@@ -202,7 +186,6 @@ public:
             const int32_t key = static_cast<int32_t>(in_.u32());
             m[key] = node(f);
         }
-        for (const auto& e : m) owns(e.second);
     }
     void string(const Tn_FieldInfo& f, Tn_Symbol& s) {
         if (f.persistent) s = in_.string();
@@ -261,58 +244,100 @@ private:
         for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
     }
 
-    void owns(const Tn_VerilogNode* c) {
-        if (c) children_.push_back(c->id());
-    }
-
     Input& in_;
     const std::vector<Tn_Node*>& nodes_;
-    // Owned children as read, node by node (the cycle check walks them
-    // without visiting the nodes again).
-    std::vector<uint32_t> children_;
-    std::vector<uint32_t> first_;
+};
+
+// Appends the owned children of a node (bound at compile time, like the reader).
+class ChildCollector {
+public:
+    explicit ChildCollector(std::vector<uint32_t>& out) : out_(out) {}
+    void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { add(c); }
+    void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) {
+        for (Tn_VerilogNode* c : l) add(c);
+    }
+    void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
+        for (const Tn_NodeMapBase::Entry& e : m.entries()) add(e.node);
+    }
+    void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
+        for (const auto& e : m) add(e.second);
+    }
+    template <class... Any>
+    void location(Any&&...) {}
+    template <class... Any>
+    void reference(Any&&...) {}
+    template <class... Any>
+    void refList(Any&&...) {}
+    template <class... Any>
+    void string(Any&&...) {}
+    template <class... Any>
+    void boolean(Any&&...) {}
+    template <class... Any>
+    void int32(Any&&...) {}
+    template <class... Any>
+    void uint32(Any&&...) {}
+    template <class... Any>
+    void int64(Any&&...) {}
+    template <class... Any>
+    void uint64(Any&&...) {}
+    template <class... Any>
+    void float64(Any&&...) {}
+    template <class... Any>
+    void enumeration(Any&&...) {}
+    template <class... Any>
+    void vector(Any&&...) {}
+
+private:
+    void add(const Tn_VerilogNode* c) {
+        if (c) out_.push_back(c->id());
+    }
+    std::vector<uint32_t>& out_;
 };
 
 // Owned children must form no cycle (a node its own descendant would make
 // every walk over the tree endless): depth-first search with colours,
 // iterative so that depth does not matter.
-void checkAcyclic(Input& in, const RecordReader& read, size_t count) {
-    std::vector<uint8_t> colour(count, 0);  // 0 new, 1 on the path, 2 done
+void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
+    std::vector<uint8_t> colour(nodes.size(), 0);  // 0 new, 1 on the path, 2 done
+    // The children of the nodes on the path share one stack.
     struct Frame {
         uint32_t node;
-        const uint32_t* next;
+        size_t begin, next, end;
     };
     std::vector<Frame> path;
-    for (uint32_t start = 0; start < count; ++start) {
+    std::vector<uint32_t> children;
+    ChildCollector collect(children);
+    auto open = [&](uint32_t id) {
+        colour[id] = 1;
+        const size_t begin = children.size();
+        tnForEachField(*static_cast<Tn_VerilogNode*>(nodes[id]), collect);
+        path.push_back(Frame{id, begin, begin, children.size()});
+    };
+    for (uint32_t start = 0; start < nodes.size(); ++start) {
         if (colour[start]) continue;
-        colour[start] = 1;
-        path.push_back(Frame{start, read.childrenBegin(start)});
+        open(start);
         while (!path.empty()) {
             Frame& top = path.back();
-            if (top.next == read.childrenEnd(top.node)) {
+            if (top.next == top.end) {
                 colour[top.node] = 2;
+                children.resize(top.begin);
                 path.pop_back();
                 continue;
             }
-            const uint32_t child = *top.next++;
+            const uint32_t child = children[top.next++];
             if (colour[child] == 1) in.invalid();
-            if (colour[child] == 0) {
-                colour[child] = 1;
-                path.push_back(Frame{child, read.childrenBegin(child)});
-            }
+            if (colour[child] == 0) open(child);
         }
     }
 }
 
-// Reads the node types and makes the nodes; returns the types.
-std::vector<int32_t> readNodes(Input& in, Tn_VerilogNodeFactory& factory) {
+// Reads the node types and makes the nodes.
+void readNodes(Input& in, Tn_VerilogLibraryUnit& unit) {
     const uint32_t n = in.count(4);
-    std::vector<int32_t> types(n);
-    for (uint32_t i = 0; i < n; ++i) types[i] = static_cast<int32_t>(in.u32());
+    unit.nodes().reserve(n);
     for (uint32_t i = 0; i < n; ++i)
         // An abstract or unknown type makes no node.
-        if (!factory.create(types[i])) in.invalid();
-    return types;
+        if (!unit.factory().create(static_cast<int32_t>(in.u32()))) in.invalid();
 }
 
 std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_String& library, const Port_String& name,
@@ -326,21 +351,18 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
         unit.reset(designUnit);
     }
     const std::vector<Tn_Node*>& nodes = unit->nodes().nodes();
-    const std::vector<int32_t> types = readNodes(in, unit->factory());
-    {
-        RecordReader reader(in, nodes);
-        reader.readAll();
-        checkAcyclic(in, reader, nodes.size());
-    }
+    readNodes(in, *unit);
+    RecordReader(in, nodes).readAll();
+    checkAcyclic(in, nodes);
     // The root is the first root node; the unit's module or UDP is the one
-    // of the unit's name declared in the root. Node i has types[i].
+    // of the unit's name declared in the root.
     Tn_VerilogRoot* root = nullptr;
     for (size_t i = 0; i < nodes.size() && !root; ++i)
-        if (Tn_Verilog::nodeTypeIsA(types[i], Tn_Verilog::Root)) root = static_cast<Tn_VerilogRoot*>(nodes[i]);
+        root = Tn_VerilogNode::cast<Tn_VerilogRoot>(static_cast<Tn_VerilogNode*>(nodes[i]));
     if (!root) in.invalid();
     unit->setRoot(root);
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const int32_t type = types[i];
+        const int32_t type = nodes[i]->nodeType();
         // The delay a specify parameter selects is the loading run's choice.
         if (Tn_Verilog::nodeTypeIsA(type, Tn_Verilog::SpecParam))
             static_cast<Tn_VerilogSpecParam*>(nodes[i])->setDelaySelection(options.delaySelection());
