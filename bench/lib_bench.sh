@@ -9,22 +9,26 @@
 # for both placements (one file per unit, and -compact), and prints bytes
 # on disk per source line, lines per second of storing and loading, and the
 # two ratios the library is for: load against parse-src, elaborate against
-# compile.
+# compile. Each step runs once untimed and then --runs times in a row (a
+# store starts from an empty library each time); figures are medians, as
+# single runs on a virtual machine swing with its memory (bench/README.md).
 #
-# Usage: bench/lib_bench.sh [--tarn PATH] [--lines N] [--seed N] [--work DIR]
-#   defaults: build-bench/tarn (built), 1000000 lines, seed 1, build-bench/parse-bench
+# Usage: bench/lib_bench.sh [--tarn PATH] [--lines N] [--seed N] [--runs N] [--work DIR]
+#   defaults: build-bench/tarn (built), 1000000 lines, seed 1, 3 runs, build-bench/parse-bench
 set -u
 cd "$(dirname "$0")/.." || exit 1
 root=$(pwd)
 tarn=""
 lines=1000000
 seed=1
+runs=3
 work="$root/build-bench/parse-bench"
 while [ $# -gt 0 ]; do
     case "$1" in
         --tarn) tarn=$2; shift ;;
         --lines) lines=$2; shift ;;
         --seed) seed=$2; shift ;;
+        --runs) runs=$2; shift ;;
         --work) work=$2; shift ;;
         -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
         *) echo "lib_bench: unknown option '$1' (see --help)" >&2; exit 2 ;;
@@ -43,30 +47,42 @@ dir="$work/L$lines"
 python3 bench/gen_design.py --reuse --lines "$lines" --seed "$seed" --out "$dir" >&2 || exit 1
 src_lines=$(cd "$dir" && xargs cat bench_defs.vh < files_udp.txt | wc -l)
 
-# seconds NAME CMD...: CPU seconds (user + system) and wall seconds of one run.
+case "$runs" in ''|*[!0-9]*|0) echo "lib_bench: --runs needs a positive number" >&2; exit 2 ;; esac
+
+# seconds NAME CMD...: median CPU seconds (user + system) and wall seconds
+# of $runs runs after an untimed one; $fresh, when set, is removed before
+# each run (a store starts from nothing).
 declare -A cpu wall bytes
+fresh=""
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 seconds() {
     local name=$1; shift
-    (cd "$dir" && /usr/bin/time -f '%U %S %e' -o "$work/lib-time.txt" "$@" > "$work/lib-$name.log" 2>&1) ||
-        { echo "lib_bench: $name failed (see $work/lib-$name.log)" >&2; exit 1; }
-    read -r u s e < "$work/lib-time.txt"
-    cpu[$name]=$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')
-    wall[$name]=$e
+    local cpus="" walls="" i u s e
+    for i in $(seq 0 "$runs"); do
+        [ -n "$fresh" ] && rm -rf "$fresh"
+        (cd "$dir" && /usr/bin/time -f '%U %S %e' -o "$work/lib-time.txt" "$@" > "$work/lib-$name.log" 2>&1) ||
+            { echo "lib_bench: $name failed (see $work/lib-$name.log)" >&2; exit 1; }
+        [ "$i" = 0 ] && continue
+        read -r u s e < "$work/lib-time.txt"
+        cpus="$cpus $(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')"
+        walls="$walls $e"
+    done
+    cpu[$name]=$(printf '%s\n' $cpus | median)
+    wall[$name]=$(printf '%s\n' $walls | median)
 }
 
 seconds compile "$tarn" -q compile -f design.f
 seconds parse-src "$tarn" -q compile -f parse.f
 for placement in own shared; do
     lib="$work/lib-$placement"
-    rm -rf "$lib"
     flag=""; [ $placement = shared ] && flag=-compact
-    seconds "store-$placement" "$tarn" -q parse -root "$lib" $flag -f files.f
+    fresh=$lib seconds "store-$placement" "$tarn" -q parse -root "$lib" $flag -f files.f
     seconds "load-$placement" "$tarn" -q lib check -root "$lib"
     seconds "elaborate-$placement" "$tarn" -q elaborate -root "$lib" -top bench_top
     bytes[$placement]=$(du -sb "$lib" | cut -f1)
 done
 
-echo "Binary library benchmark: $src_lines source lines ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
+echo "Binary library benchmark: $src_lines source lines ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg); medians of $runs runs after a warm-up)"
 printf '%-20s %10s %10s %14s\n' step "cpu s" "wall s" "lines/cpu s"
 for k in compile parse-src store-own load-own elaborate-own store-shared load-shared elaborate-shared; do
     printf '%-20s %10s %10s %14s\n' "$k" "${cpu[$k]}" "${wall[$k]}" \
