@@ -8,15 +8,17 @@ int32_t Tn_Node::s_generation = 0;
 
 namespace {
 
-// Free lists by size (in steps of 16 bytes) for nodes up to kLargest bytes;
-// larger ones use the global allocator. Under AddressSanitizer every node
+// Free lists by size (in steps of 8 bytes: no node needs more alignment, see
+// kNodeAlignment, and rounding to 16 cost the commonest 56- and 72-byte
+// nodes 8 bytes each) for nodes up to kLargest bytes; larger ones use the
+// global allocator. Under AddressSanitizer every node
 // gets its own storage, so that use after destruction is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 const bool kPooling = false;
 #else
 const bool kPooling = true;
 #endif
-const std::size_t kStep = 16;
+const std::size_t kStep = Tn_Node::kNodeAlignment;
 const std::size_t kLargest = 1024;
 const std::size_t kBlock = std::size_t(4) << 20;
 

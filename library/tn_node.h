@@ -57,6 +57,8 @@ public:
     // when nodes are destroyed, like the scanner's token pool).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
+    // The alignment pooled storage has: factories check their classes need no more.
+    static const std::size_t kNodeAlignment = 8;
 
 protected:
     Tn_Node() : id_(0), mark_(-1) {}

@@ -4,6 +4,7 @@
 
 template <class T>
 T* Tn_VerilogNodeFactory::make(const Tn_Location& location) {
+    static_assert(alignof(T) <= Tn_Node::kNodeAlignment, "node storage is 8-byte aligned");
     T* n = new T;
     n->setLocation(location);
     table_.add(n);

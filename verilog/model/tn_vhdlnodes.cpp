@@ -93,6 +93,9 @@ Tn_VerilogModule* Tn_VHDLConfiguration::instantiate(Tn_VerilogNodeFactory& f, Tn
 }
 
 Tn_VHDLNode* Tn_VHDLDesignUnit::create(int32_t type) {
+    static_assert(alignof(Tn_VHDLEntity) <= Tn_Node::kNodeAlignment &&
+                      alignof(Tn_VHDLConfiguration) <= Tn_Node::kNodeAlignment,
+                  "node storage is 8-byte aligned");
     Tn_VHDLNode* n = nullptr;
     if (type == Tn_VHDLNode::ENTITY)
         n = new Tn_VHDLEntity();
