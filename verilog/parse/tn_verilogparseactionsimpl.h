@@ -9,8 +9,10 @@
 #include <antlr/RecognitionException.hpp>
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,52 +68,63 @@ struct Tn_VerilogParseActions::Impl {
         Tn_VerilogDeclaration* declaration = nullptr;
         Tn_VerilogIODeclaration* io = nullptr;
     };
-    // Entries by name: open addressing on the interned text's address, so a
-    // lookup touches one slot (scopes of big netlists hold millions).
+    // Entries by name. The entries sit in insertion order in a deque (no
+    // copying as it grows, and references stay valid); the index is open
+    // addressing on the interned text's address with 8-byte slots (a tag of
+    // the hash and the entry's number), at most three quarters full. Scopes
+    // of big netlists hold millions of names: 24 + 8 to 16 bytes per name,
+    // where slots holding whole entries at half load took 48 to 96.
     class EntryMap {
     public:
         Entry* find(const Tn_Symbol& name) {
             if (slots_.empty()) return nullptr;
             const void* key = &name.str();
-            for (size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
-                if (slots_[i].key == key) return &slots_[i].entry;
-                if (!slots_[i].key) return nullptr;
+            const uint64_t h = hash(key);
+            for (size_t i = first(h);; i = (i + 1) & mask_) {
+                const Slot s = slots_[i];
+                if (!s.item) return nullptr;
+                if (s.tag == tagOf(h) && items_[s.item - 1].key == key) return &items_[s.item - 1].entry;
             }
         }
         Entry& operator[](const Tn_Symbol& name) {
-            if ((used_ + 1) * 2 > slots_.size()) grow();
+            if (Entry* e = find(name)) return *e;
+            if ((items_.size() + 1) * 4 > slots_.size() * 3) grow();
             const void* key = &name.str();
-            size_t i = hash(key) & mask_;
-            while (slots_[i].key && slots_[i].key != key) i = (i + 1) & mask_;
-            if (!slots_[i].key) {
-                slots_[i].key = key;
-                ++used_;
-            }
-            return slots_[i].entry;
+            items_.push_back(Item{key, Entry()});
+            place(hash(key), static_cast<uint32_t>(items_.size()));
+            return items_.back().entry;
         }
 
     private:
-        struct Slot {
-            const void* key = nullptr;
+        struct Item {
+            const void* key;
             Entry entry;
         };
-        static size_t hash(const void* key) {
-            return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
+        struct Slot {
+            uint32_t tag = 0;
+            uint32_t item = 0;  // index into items_ + 1; 0 when free
+        };
+        static uint64_t hash(const void* key) {
+            return (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull;
+        }
+        // The slot comes from the high bits, the tag from the low ones.
+        static uint32_t tagOf(uint64_t h) { return static_cast<uint32_t>(h); }
+        size_t first(uint64_t h) const { return static_cast<size_t>(h >> 32) & mask_; }
+        void place(uint64_t h, uint32_t item) {
+            size_t i = first(h);
+            while (slots_[i].item) i = (i + 1) & mask_;
+            slots_[i].tag = tagOf(h);
+            slots_[i].item = item;
         }
         void grow() {
-            std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
-            old.swap(slots_);
+            if (items_.size() >= UINT32_MAX / 2) throw std::length_error("too many names in one scope");
+            slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot());
             mask_ = slots_.size() - 1;
-            for (const Slot& s : old) {
-                if (!s.key) continue;
-                size_t i = hash(s.key) & mask_;
-                while (slots_[i].key) i = (i + 1) & mask_;
-                slots_[i] = s;
-            }
+            for (size_t k = 0; k < items_.size(); ++k) place(hash(items_[k].key), static_cast<uint32_t>(k + 1));
         }
+        std::deque<Item> items_;
         std::vector<Slot> slots_;
         size_t mask_ = 0;
-        size_t used_ = 0;
     };
     // The names of one scope; parent is the enclosing scope (null at a
     // module or UDP). A generate region shares its module's names.

@@ -251,6 +251,35 @@ TEST_F(ParserModules, Redeclarations) {
     EXPECT_NE(typeOf<Tn_VerilogNet>(result.module("m"), "w"), nullptr);
 }
 
+// A scope's names are indexed; the index grows many times over in a big
+// netlist, and names declared before and after each growth keep resolving.
+TEST_F(ParserModules, ManyNamesInOneScopeKeepTheirDeclarationsAcrossGrowth) {
+    const int kWires = 20000;
+    std::string text = "module m(p, q);\ninput p;\n";
+    for (int i = 0; i < kWires; ++i) text += "wire n" + std::to_string(i) + ";\n";
+    text +=
+        "output q; reg q;\n"        // direction and variable merged after the growths
+        "wire n7;\n"                // an early name, redeclared
+        "wire n19999;\n"            // a late one
+        "wire p;\n"                 // the first port's net
+        "assign n5 = p;\n"
+        "endmodule\n";
+    result = parse(text);
+    const int wiresEnd = 2 + kWires;  // the line of the last wire
+    EXPECT_EQ(errors(), (Texts{loc(wiresEnd + 2) + "Illegal redeclaration of 'n7'",
+                               loc(wiresEnd + 3) + "Illegal redeclaration of 'n19999'"}));
+    Tn_VerilogModule* m = result.module("m");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Variable.size(), static_cast<size_t>(kWires + 2));
+    EXPECT_NE(typeOf<Tn_VerilogNet>(m, "n0"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogNet>(m, "n19999"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogNet>(m, "p"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogReg>(m, "q"), nullptr);
+    ASSERT_EQ(m->IODeclaration.size(), 2u);
+    EXPECT_EQ(m->IODeclaration[1]->redeclaration(), variable(m, "q"));
+    EXPECT_EQ(m->IODeclaration[0]->redeclaration(), variable(m, "p"));
+}
+
 TEST_F(ParserModules, ImplicitNets) {
     Tn_VerilogModule* m = clean(
         "module m;\n"
