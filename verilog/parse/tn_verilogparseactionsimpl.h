@@ -256,8 +256,28 @@ struct Tn_VerilogParseActions::Impl {
     std::vector<NamePart> nameParts;
     std::vector<Select> selects;
     std::vector<TimingArgument> timingArguments;
-    // Depth of each expression and statement node built, by node id.
-    std::vector<uint16_t> depths;
+    // Depth of each expression and statement node built, by node id, in
+    // pages: a unit of millions of nodes grows it without copying it (a
+    // growing vector held the old and the new copy at the parse's peak).
+    class DepthTable {
+    public:
+        uint16_t get(uint32_t id) const {
+            const size_t p = id / kPage;
+            return p < pages_.size() && !pages_[p].empty() ? pages_[p][id % kPage] : 0;
+        }
+        void set(uint32_t id, uint16_t depth) {
+            const size_t p = id / kPage;
+            if (p >= pages_.size()) pages_.resize(p + 1);
+            if (pages_[p].empty()) pages_[p].resize(kPage, 0);
+            pages_[p][id % kPage] = depth;
+        }
+        void clear() { pages_.clear(); }
+
+    private:
+        static const size_t kPage = 4096;
+        std::vector<std::vector<uint16_t>> pages_;
+    };
+    DepthTable depths;
 
     Tn_VerilogNodeFactory& f() { return *factory; }
     Scope& scope() { return scopes.back(); }
@@ -269,7 +289,7 @@ struct Tn_VerilogParseActions::Impl {
     }
 
     uint16_t depthOf(const Tn_VerilogNode* n) const {
-        return n && n->id() < depths.size() ? depths[n->id()] : 0;
+        return n ? depths.get(n->id()) : 0;
     }
     // Node ids are numbered per unit, and so are the depths kept by id.
     void useFactory(Tn_VerilogNodeFactory* f) {
@@ -303,8 +323,7 @@ T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children)
                                          l.file.c_str(), l.line, l.column);
     }
     const uint32_t id = node->id();
-    if (id >= d.depths.size()) d.depths.resize(id + 1 + d.depths.size() / 2, 0);
-    d.depths[id] = static_cast<uint16_t>(depth);
+    d.depths.set(id, static_cast<uint16_t>(depth));
     return node;
 }
 
