@@ -52,12 +52,12 @@ case "$runs" in ''|*[!0-9]*|0) echo "lib_bench: --runs needs a positive number" 
 # seconds NAME CMD...: median CPU seconds (user + system) and wall seconds
 # of $runs runs after an untimed one; $fresh, when set, is removed before
 # each run (a store starts from nothing).
-declare -A cpu wall bytes
+declare -A cpu user wall bytes
 fresh=""
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 seconds() {
     local name=$1; shift
-    local cpus="" walls="" i u s e
+    local cpus="" users="" walls="" i u s e
     for i in $(seq 0 "$runs"); do
         [ -n "$fresh" ] && rm -rf "$fresh"
         (cd "$dir" && /usr/bin/time -f '%U %S %e' -o "$work/lib-time.txt" "$@" > "$work/lib-$name.log" 2>&1) ||
@@ -65,9 +65,11 @@ seconds() {
         [ "$i" = 0 ] && continue
         read -r u s e < "$work/lib-time.txt"
         cpus="$cpus $(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')"
+        users="$users $u"
         walls="$walls $e"
     done
     cpu[$name]=$(printf '%s\n' $cpus | median)
+    user[$name]=$(printf '%s\n' $users | median)
     wall[$name]=$(printf '%s\n' $walls | median)
 }
 
@@ -83,13 +85,16 @@ for placement in own shared; do
 done
 
 echo "Binary library benchmark: $src_lines source lines ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg); medians of $runs runs after a warm-up)"
-printf '%-20s %10s %10s %14s\n' step "cpu s" "wall s" "lines/cpu s"
+# User time beside CPU time: the system part is mostly the kernel zeroing
+# fresh memory, which is where runs on a virtual machine swing.
+printf '%-20s %10s %10s %10s %14s\n' step "cpu s" "user s" "wall s" "lines/cpu s"
 for k in compile parse-src store-own load-own elaborate-own store-shared load-shared elaborate-shared; do
-    printf '%-20s %10s %10s %14s\n' "$k" "${cpu[$k]}" "${wall[$k]}" \
+    printf '%-20s %10s %10s %10s %14s\n' "$k" "${cpu[$k]}" "${user[$k]}" "${wall[$k]}" \
         "$(awk -v l="$src_lines" -v c="${cpu[$k]}" 'BEGIN{printf "%.0f", (c > 0 ? l / c : 0)}')"
 done
 for placement in own shared; do
     echo "$placement: $(awk -v b="${bytes[$placement]}" -v l="$src_lines" 'BEGIN{printf "%.1f", b / l}') bytes on disk per source line;" \
-        "load is $(awk -v p="${cpu[parse-src]}" -v l="${cpu[load-$placement]}" 'BEGIN{printf "%.2f", p / l}')x parsing," \
+        "load is $(awk -v p="${cpu[parse-src]}" -v l="${cpu[load-$placement]}" 'BEGIN{printf "%.2f", p / l}')x parsing" \
+        "($(awk -v p="${user[parse-src]}" -v l="${user[load-$placement]}" 'BEGIN{printf "%.2f", p / l}')x by user time)," \
         "elaborate is $(awk -v c="${cpu[compile]}" -v e="${cpu[elaborate-$placement]}" 'BEGIN{printf "%.2f", c / e}')x compile (cpu)"
 done
