@@ -33,6 +33,20 @@ std::unique_ptr<Tn_LibraryUnit> readBack(const std::string& path, int32_t kind =
     return Tn_BinDeserializer::read(path, 0, kind, "work", name, "", options);
 }
 
+// A unit holding a root and module m in it (at the given place).
+std::unique_ptr<Tn_VerilogDesignUnit> moduleUnit(const Tn_Location& at = Tn_Location()) {
+    std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
+    Tn_VerilogRoot* root = u->factory().createRoot();
+    u->setRoot(root);
+    Tn_VerilogModule* m = u->factory().createModule(at);
+    m->Name = "m";
+    m->Parent = root;
+    u->setNode(m);
+    return u;
+}
+
+Tn_VerilogModule* moduleOf(Tn_VerilogDesignUnit& u) { return static_cast<Tn_VerilogModule*>(u.node()); }
+
 // Gives every persistent field of a node a value of its own: strings and
 // numbers from a counter, node fields pointing at nodes of their declared
 // class. Children point only at leaves (nodes left unfilled), so owned
@@ -127,14 +141,8 @@ private:
 // A unit holding two nodes of every concrete class (one filled, one leaf),
 // with a root and the module of the unit's name.
 std::unique_ptr<Tn_VerilogDesignUnit> everyClassUnit(std::set<std::string>* kinds = nullptr) {
-    std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
+    std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
     Tn_VerilogNodeFactory& f = u->factory();
-    Tn_VerilogRoot* root = f.createRoot();
-    u->setRoot(root);
-    Tn_VerilogModule* m = f.createModule();
-    m->Name = "m";
-    m->Parent = root;
-    u->setNode(m);
     std::vector<Tn_VerilogNode*> all, leaves, filled;
     for (int32_t t = 0; t < Tn_Verilog::NodeTypeCount; ++t) {
         if (!Tn_Verilog::isConcreteNodeType(t)) continue;
@@ -190,14 +198,9 @@ TEST(BinFormat, HeaderIsBigEndianMagicVersionKindAndLocation) {
 }
 
 TEST(BinFormat, RepeatedStringIsWrittenOnceThenByNumber) {
-    std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
-    Tn_VerilogRoot* root = u->factory().createRoot();
-    u->setRoot(root);
-    Tn_VerilogModule* m = u->factory().createModule(Tn_Location("f.v", 1));
-    m->Name = "m";
+    std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit(Tn_Location("f.v", 1));
+    Tn_VerilogModule* m = moduleOf(*u);
     m->DefName = "f.v";
-    m->Parent = root;
-    u->setNode(m);
     const std::string b = Tn_BinSerializer::write(*u);
     // "f.v" is string 1 (the unit's location); every later use is -1.
     size_t count = 0;
@@ -212,13 +215,7 @@ TEST(BinFormat, RepeatedStringIsWrittenOnceThenByNumber) {
 }
 
 TEST(BinFormat, UnsizedVectorIsWrittenWithWidthZeroAndReadsBackUnsized) {
-    std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
-    Tn_VerilogRoot* root = u->factory().createRoot();
-    u->setRoot(root);
-    Tn_VerilogModule* m = u->factory().createModule();
-    m->Name = "m";
-    m->Parent = root;
-    u->setNode(m);
+    std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
     Tn_VerilogVectorConst* c = u->factory().createVectorConst();
     c->Value = Tn_VerilogVector(Tn_Verilog::Hex, false, 0, "ff");
     const std::string b = Tn_BinSerializer::write(*u);
@@ -301,13 +298,7 @@ TEST(BinFormat, HostileCountsReferencesAndTypesAreRejected) {
 TEST(BinFormat, ReferenceOutOfRangeWrongClassAndChildCycleAreRejected) {
     // root, module m, binary op whose operands are references to nodes.
     auto unitWith = [](int32_t lref, int32_t rref) {
-        std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
-        Tn_VerilogRoot* root = u->factory().createRoot();
-        u->setRoot(root);
-        Tn_VerilogModule* m = u->factory().createModule();
-        m->Name = "m";
-        m->Parent = root;
-        u->setNode(m);
+        std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
         Tn_VerilogBinaryOp* op = u->factory().createBinaryOp();
         Tn_VerilogIntegerConst* c = u->factory().createIntegerConst();
         op->LOperand = c;
@@ -336,13 +327,7 @@ TEST(BinFormat, OwnedChildrenMayBeSharedButNeverReachTheirOwner) {
     // Two operations: the first owns the second; the second owns either a
     // constant the first also owns (shared, accepted) or the first (a cycle).
     auto unitWith = [](bool cycle) {
-        std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
-        Tn_VerilogRoot* root = u->factory().createRoot();
-        u->setRoot(root);
-        Tn_VerilogModule* m = u->factory().createModule();
-        m->Name = "m";
-        m->Parent = root;
-        u->setNode(m);
+        std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
         Tn_VerilogBinaryOp* first = u->factory().createBinaryOp();
         Tn_VerilogBinaryOp* second = u->factory().createBinaryOp();
         Tn_VerilogIntegerConst* c = u->factory().createIntegerConst();
@@ -360,13 +345,8 @@ TEST(BinFormat, OwnedChildrenMayBeSharedButNeverReachTheirOwner) {
 }
 
 TEST(BinFormat, LoadedSpecParamsTakeTheLoadingRunsDelaySelection) {
-    std::unique_ptr<Tn_VerilogDesignUnit> u(new Tn_VerilogDesignUnit("work", "m", Tn_VerilogOptions()));
-    Tn_VerilogRoot* root = u->factory().createRoot();
-    u->setRoot(root);
-    Tn_VerilogModule* m = u->factory().createModule();
-    m->Name = "m";
-    m->Parent = root;
-    u->setNode(m);
+    std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
+    Tn_VerilogModule* m = moduleOf(*u);
     m->SpecParam.push_back(u->factory().createSpecParam());
     TempDir dir;
     const std::string p = writeFile(dir, "m.bin", Tn_BinSerializer::write(*u));
