@@ -249,7 +249,7 @@ private:
 };
 
 // Appends the owned children of a node (bound at compile time, like the reader).
-class ChildCollector {
+class ChildCollector : public Tn_VerilogStaticFieldVisitor {
 public:
     explicit ChildCollector(std::vector<uint32_t>& out) : out_(out) {}
     void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { add(c); }
@@ -262,30 +262,6 @@ public:
     void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
         for (const auto& e : m) add(e.second);
     }
-    template <class... Any>
-    void location(Any&&...) {}
-    template <class... Any>
-    void reference(Any&&...) {}
-    template <class... Any>
-    void refList(Any&&...) {}
-    template <class... Any>
-    void string(Any&&...) {}
-    template <class... Any>
-    void boolean(Any&&...) {}
-    template <class... Any>
-    void int32(Any&&...) {}
-    template <class... Any>
-    void uint32(Any&&...) {}
-    template <class... Any>
-    void int64(Any&&...) {}
-    template <class... Any>
-    void uint64(Any&&...) {}
-    template <class... Any>
-    void float64(Any&&...) {}
-    template <class... Any>
-    void enumeration(Any&&...) {}
-    template <class... Any>
-    void vector(Any&&...) {}
 
 private:
     void add(const Tn_VerilogNode* c) {

@@ -230,6 +230,45 @@ public:
     virtual void vector(const Tn_FieldInfo&, Tn_VerilogVector&) {}
 };
 
+// Base of the visitors of forEachField (bound at compile time): every kind
+// is ignored; a visitor declares the members of the kinds it reads, which
+// hide these.
+class Tn_VerilogStaticFieldVisitor {
+public:
+    template <class... Any>
+    void location(Any&&...) {}
+    template <class... Any>
+    void child(Any&&...) {}
+    template <class... Any>
+    void reference(Any&&...) {}
+    template <class... Any>
+    void childList(Any&&...) {}
+    template <class... Any>
+    void refList(Any&&...) {}
+    template <class... Any>
+    void childMap(Any&&...) {}
+    template <class... Any>
+    void indexMap(Any&&...) {}
+    template <class... Any>
+    void string(Any&&...) {}
+    template <class... Any>
+    void boolean(Any&&...) {}
+    template <class... Any>
+    void int32(Any&&...) {}
+    template <class... Any>
+    void uint32(Any&&...) {}
+    template <class... Any>
+    void int64(Any&&...) {}
+    template <class... Any>
+    void uint64(Any&&...) {}
+    template <class... Any>
+    void float64(Any&&...) {}
+    template <class... Any>
+    void enumeration(Any&&...) {}
+    template <class... Any>
+    void vector(Any&&...) {}
+};
+
 // A field visitor that sees every owned child the same way, whether it
 // stands alone, in a list or in a map.
 class Tn_VerilogChildVisitor : public Tn_VerilogFieldVisitor {

@@ -40,7 +40,8 @@ public:
     virtual void visitFields(Tn_VerilogFieldVisitor& v);
     // The same walk bound at compile time, for hot loops over millions of
     // nodes (tnForEachField): V has the members of Tn_VerilogFieldVisitor,
-    // not necessarily virtual, and inlines them field by field.
+    // not virtual (Tn_VerilogStaticFieldVisitor ignores every kind V does
+    // not declare), and they inline field by field.
     template <class V>
     void forEachField(V& v) {
         v.location(Tn_FieldInfo{"Location", -1, true}, location());
