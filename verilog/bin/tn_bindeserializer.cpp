@@ -248,28 +248,6 @@ private:
     const std::vector<Tn_Node*>& nodes_;
 };
 
-// Appends the owned children of a node (bound at compile time, like the reader).
-class ChildCollector : public Tn_VerilogStaticFieldVisitor {
-public:
-    explicit ChildCollector(std::vector<uint32_t>& out) : out_(out) {}
-    void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { add(c); }
-    void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) {
-        for (Tn_VerilogNode* c : l) add(c);
-    }
-    void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
-        for (const Tn_NodeMapBase::Entry& e : m.entries()) add(e.node);
-    }
-    void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
-        for (const auto& e : m) add(e.second);
-    }
-
-private:
-    void add(const Tn_VerilogNode* c) {
-        if (c) out_.push_back(c->id());
-    }
-    std::vector<uint32_t>& out_;
-};
-
 // Owned children must form no cycle (a node its own descendant would make
 // every walk over the tree endless): depth-first search with colours,
 // iterative so that depth does not matter.
@@ -282,7 +260,9 @@ void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
     };
     std::vector<Frame> path;
     std::vector<uint32_t> children;
-    ChildCollector collect(children);
+    auto collect = tnStaticChildVisitor([&children](const Tn_VerilogNode* c) {
+        if (c) children.push_back(c->id());
+    });
     auto open = [&](uint32_t id) {
         colour[id] = 1;
         const size_t begin = children.size();

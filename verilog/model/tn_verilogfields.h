@@ -10,6 +10,7 @@
 
 #include "library/tn_node.h"
 #include "util/tn_symbol.h"
+#include "util/tn_symbolindex.h"
 #include "verilog/model/tn_verilogenums.h"
 
 class Tn_VerilogNode;
@@ -136,24 +137,12 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    // Small maps are searched linearly; larger ones keep a hash index (made
-    // when needed: most maps are small, and an empty index is not). The
-    // index is open addressing on the interned text's address, at most half
-    // full: no allocation per entry, and scopes of big netlists hold
-    // millions of names.
+    // Small maps are searched linearly; larger ones keep an index (made when
+    // needed: most maps are small, and an empty index is not).
     static const size_t kIndexFrom = 8;
-    struct Slot {
-        uint32_t tag;
-        uint32_t entry;  // position in entries_, plus one; 0: free
-    };
-    static uint64_t hashOf(const Tn_Symbol& key) {
-        return (reinterpret_cast<uintptr_t>(&key.str()) >> 4) * 0x9E3779B97F4A7C15ull;
-    }
-    // The slot of key: the one naming it, or the free one where it goes.
-    size_t slotOf(const Tn_Symbol& key, uint64_t hash) const;
-    void rebuildIndex(size_t slots);
+    const Tn_Symbol& keyAt(size_t position) const { return entries_[position].key; }
     std::vector<Entry> entries_;
-    std::vector<Slot> index_;
+    Tn_SymbolIndex index_;
 };
 
 template <class T>
@@ -268,6 +257,32 @@ public:
     template <class... Any>
     void vector(Any&&...) {}
 };
+
+// The compile-time twin of Tn_VerilogChildVisitor: f(child) for every
+// owned child slot, whether it stands alone, in a list or in a map.
+template <class F>
+class Tn_VerilogStaticChildVisitor : public Tn_VerilogStaticFieldVisitor {
+public:
+    explicit Tn_VerilogStaticChildVisitor(F f) : f_(f) {}
+    void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { f_(c); }
+    void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) {
+        for (Tn_VerilogNode*& c : l) f_(c);
+    }
+    void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
+        for (Tn_NodeMapBase::Entry& e : m.entries()) f_(e.node);
+    }
+    void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
+        for (auto& e : m) f_(e.second);
+    }
+
+private:
+    F f_;
+};
+
+template <class F>
+Tn_VerilogStaticChildVisitor<F> tnStaticChildVisitor(F f) {
+    return Tn_VerilogStaticChildVisitor<F>(f);
+}
 
 // A field visitor that sees every owned child the same way, whether it
 // stands alone, in a list or in a map.

@@ -72,23 +72,6 @@ void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap&
     for (auto& e : m) eachChild(f, e.second);
 }
 
-size_t Tn_NodeMapBase::slotOf(const Tn_Symbol& key, uint64_t hash) const {
-    const uint32_t tag = static_cast<uint32_t>(hash);
-    const size_t mask = index_.size() - 1;
-    for (size_t i = (hash >> 32) & mask;; i = (i + 1) & mask) {
-        const Slot& s = index_[i];
-        if (!s.entry || (s.tag == tag && entries_[s.entry - 1].key == key)) return i;
-    }
-}
-
-void Tn_NodeMapBase::rebuildIndex(size_t slots) {
-    std::vector<Slot>(slots, Slot{0, 0}).swap(index_);
-    for (size_t k = 0; k < entries_.size(); ++k) {
-        const uint64_t hash = hashOf(entries_[k].key);
-        index_[slotOf(entries_[k].key, hash)] = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
-    }
-}
-
 void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
     if (entries_.size() < kIndexFrom) {
         for (Entry& e : entries_)
@@ -97,14 +80,11 @@ void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
                 return;
             }
     } else {
-        if ((entries_.size() + 1) * 2 > index_.size()) rebuildIndex(index_.empty() ? 4 * kIndexFrom : index_.size() * 2);
-        const uint64_t hash = hashOf(key);
-        Slot& s = index_[slotOf(key, hash)];
-        if (s.entry) {
-            entries_[s.entry - 1].node = node;
+        const size_t at = index_.findOrAdd(key, entries_.size(), [this](size_t p) -> const Tn_Symbol& { return keyAt(p); });
+        if (at < entries_.size()) {
+            entries_[at].node = node;
             return;
         }
-        s = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(entries_.size() + 1)};
     }
     entries_.push_back(Entry{key, node});
 }
@@ -115,13 +95,13 @@ Tn_VerilogNode* Tn_NodeMapBase::findRaw(const Tn_Symbol& key) const {
             if (e.key == key) return e.node;
         return nullptr;
     }
-    const Slot& s = index_[slotOf(key, hashOf(key))];
-    return s.entry ? entries_[s.entry - 1].node : nullptr;
+    const size_t at = index_.find(key, [this](size_t p) -> const Tn_Symbol& { return keyAt(p); });
+    return at == Tn_SymbolIndex::npos ? nullptr : entries_[at].node;
 }
 
 void Tn_NodeMapBase::clear() {
     entries_.clear();
-    std::vector<Slot>().swap(index_);
+    index_.clear();
 }
 
 namespace {

@@ -6,15 +6,15 @@ namespace Tn_Verilog {
 
 namespace {
 
+// (The bases are detail::kNodeTypeBase, in the header.)
 struct TypeInfo {
     const char* name;
     const char* className;
-    int32_t base;
     bool concrete;
 };
 
 const TypeInfo kTypes[] = {
-#define TN_NODE(Name, Base, Kind, Fields) {#Name, "Tn_Verilog" #Name, Base, TN_IS_CONCRETE(Kind) == 1},
+#define TN_NODE(Name, Base, Kind, Fields) {#Name, "Tn_Verilog" #Name, TN_IS_CONCRETE(Kind) == 1},
 #include "verilog/model/tn_verilognodes.def"
 #undef TN_NODE
 };
@@ -27,7 +27,7 @@ const char* nodeTypeName(int32_t type) { return valid(type) ? kTypes[type].name 
 
 const char* nodeClassName(int32_t type) { return valid(type) ? kTypes[type].className : "NoNodeType"; }
 
-int32_t nodeBaseType(int32_t type) { return valid(type) ? kTypes[type].base : -1; }
+int32_t nodeBaseType(int32_t type) { return valid(type) ? detail::kNodeTypeBase[type] : -1; }
 
 bool isConcreteNodeType(int32_t type) { return valid(type) && kTypes[type].concrete; }
 

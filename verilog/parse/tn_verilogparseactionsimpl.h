@@ -12,7 +12,6 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +20,7 @@
 
 #include "options/tn_verilogoptions.h"
 #include "util/tn_message.h"
+#include "util/tn_symbolindex.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_verilogtokenstreamfilter.h"
 #include "verilog/model/tn_verilogdesignunit.h"
@@ -68,63 +68,33 @@ struct Tn_VerilogParseActions::Impl {
         Tn_VerilogDeclaration* declaration = nullptr;
         Tn_VerilogIODeclaration* io = nullptr;
     };
-    // Entries by name. The entries sit in insertion order in a deque (no
-    // copying as it grows, and references stay valid); the index is open
-    // addressing on the interned text's address with 8-byte slots (a tag of
-    // the hash and the entry's number), at most three quarters full. Scopes
-    // of big netlists hold millions of names: 24 + 8 to 16 bytes per name,
-    // where slots holding whole entries at half load took 48 to 96.
+    // Entries by name, in a deque (no copying as it grows, and references
+    // stay valid) indexed by Tn_SymbolIndex: scopes of big netlists hold
+    // millions of names.
     class EntryMap {
     public:
         Entry* find(const Tn_Symbol& name) {
-            if (slots_.empty()) return nullptr;
-            const void* key = &name.str();
-            const uint64_t h = hash(key);
-            for (size_t i = first(h);; i = (i + 1) & mask_) {
-                const Slot s = slots_[i];
-                if (!s.item) return nullptr;
-                if (s.tag == tagOf(h) && items_[s.item - 1].key == key) return &items_[s.item - 1].entry;
-            }
+            const size_t at = index_.find(name, keys());
+            return at == Tn_SymbolIndex::npos ? nullptr : &items_[at].entry;
         }
         Entry& operator[](const Tn_Symbol& name) {
-            if (Entry* e = find(name)) return *e;
-            if ((items_.size() + 1) * 4 > slots_.size() * 3) grow();
-            const void* key = &name.str();
-            items_.push_back(Item{key, Entry()});
-            place(hash(key), static_cast<uint32_t>(items_.size()));
-            return items_.back().entry;
+            const size_t at = index_.findOrAdd(name, items_.size(), keys());
+            if (at == items_.size()) items_.push_back(Item{name, Entry()});
+            return items_[at].entry;
         }
 
     private:
         struct Item {
-            const void* key;
+            Tn_Symbol key;
             Entry entry;
         };
-        struct Slot {
-            uint32_t tag = 0;
-            uint32_t item = 0;  // index into items_ + 1; 0 when free
+        struct Keys {
+            const std::deque<Item>& items;
+            const Tn_Symbol& operator()(size_t p) const { return items[p].key; }
         };
-        static uint64_t hash(const void* key) {
-            return (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull;
-        }
-        // The slot comes from the high bits, the tag from the low ones.
-        static uint32_t tagOf(uint64_t h) { return static_cast<uint32_t>(h); }
-        size_t first(uint64_t h) const { return static_cast<size_t>(h >> 32) & mask_; }
-        void place(uint64_t h, uint32_t item) {
-            size_t i = first(h);
-            while (slots_[i].item) i = (i + 1) & mask_;
-            slots_[i].tag = tagOf(h);
-            slots_[i].item = item;
-        }
-        void grow() {
-            if (items_.size() >= UINT32_MAX / 2) throw std::length_error("too many names in one scope");
-            slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot());
-            mask_ = slots_.size() - 1;
-            for (size_t k = 0; k < items_.size(); ++k) place(hash(items_[k].key), static_cast<uint32_t>(k + 1));
-        }
+        Keys keys() const { return Keys{items_}; }
         std::deque<Item> items_;
-        std::vector<Slot> slots_;
-        size_t mask_ = 0;
+        Tn_SymbolIndex index_;
     };
     // The names of one scope; parent is the enclosing scope (null at a
     // module or UDP). A generate region shares its module's names.
