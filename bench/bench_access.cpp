@@ -38,6 +38,15 @@ double seconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --everything: walk asking every object every property and relation
+    // the walk knows, rather than those of its object type; reports any
+    // answer the walk by object types would miss.
+    bool everything = false;
+    if (argc > 1 && std::string(argv[1]) == "--everything") {
+        everything = true;
+        --argc;
+        ++argv;
+    }
     Quiet quiet;
     Port_MsgManData::setSink(&quiet);
     const long before = statusKb("VmRSS:");
@@ -51,17 +60,25 @@ int main(int argc, char** argv) {
     const long design = statusKb("VmRSS:");
     const long peakBefore = statusKb("VmHWM:");
     start = std::chrono::steady_clock::now();
-    const VpiWalkStats stats = VpiWalk(*vpi, true).run();
+    VpiWalkAnswers answers;
+    const VpiWalkStats stats = everything ? VpiWalk(*vpi, VpiWalk::Everything).run(VpiWalk::Seen(), &answers)
+                                          : VpiWalk(*vpi, VpiWalk::Typed).run();
     const double walk = seconds(start);
     const long peakAfter = statusKb("VmHWM:");
     const long added = peakAfter > design ? peakAfter - design : 0;
     std::printf("compile (parse and elaborate)  %.3f s, design %ld kB (peak %ld kB)\n", elaborate, design - before,
                 peakBefore);
-    std::printf("walk                           %.3f s, %llu objects, %llu properties answered\n", walk,
-                static_cast<unsigned long long>(stats.objects), static_cast<unsigned long long>(stats.properties));
+    std::printf("walk (%s) %.3f s, %llu objects, %llu properties answered, %llu requests\n",
+                everything ? "asking everything  " : "by object types    ", walk,
+                static_cast<unsigned long long>(stats.objects), static_cast<unsigned long long>(stats.properties),
+                static_cast<unsigned long long>(stats.queries));
     std::printf("objects per second             %.0f\n", walk > 0 ? stats.objects / walk : 0.0);
     std::printf("walk / compile time            %.3f\n", elaborate > 0 ? walk / elaborate : 0.0);
     std::printf("memory added by the walk       %ld kB (%.2f%% of the design)\n", added,
                 design > before ? 100.0 * added / (design - before) : 0.0);
+    for (const std::string& missed : VpiWalk::beyondTyped(answers))
+        std::printf("answered, but not asked by object type: %s\n", missed.c_str());
+    for (const std::string& missed : VpiWalk::beyondTyped(answers))
+        std::printf("answered, but not asked by object type: %s\n", missed.c_str());
     return 0;
 }

@@ -2,7 +2,8 @@
 // interface alone (tests/support/vpiwalk): the walk reaches every node of
 // the elaborated design that the interface presents as an object, reaches
 // nothing outside the design, and counts as many objects of each type as
-// the design holds.
+// the design holds. Asking every object everything, it finds no answer that
+// the walk by object types (bench/bench_access) would not ask for.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -154,7 +155,8 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
 
         std::unordered_map<const Tn_VerilogNode*, int32_t> reached;
         size_t outside = 0, transient = 0;
-        VpiWalk(*vpi, false).run([&](const Tn_VpiHandlePtr& h, int32_t type) {
+        VpiWalkAnswers answers;
+        VpiWalk(*vpi, VpiWalk::Everything).run([&](const Tn_VpiHandlePtr& h, int32_t type) {
             const Tn_VpiNodeHandle* nh = dynamic_cast<const Tn_VpiNodeHandle*>(h.get());
             if (!nh) return true;
             if (dynamic_cast<const Tn_VpiOwnedNodeHandle*>(nh)) {
@@ -164,8 +166,10 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
             const Tn_VerilogNode* n = nh->node();
             if (!owned.count(n)) ++outside;
             return reached.emplace(n, type).second;
-        });
+        }, &answers);
         EXPECT_EQ(outside, 0u) << d.name;
+        // What an object answered, a walk by object types asks.
+        EXPECT_EQ(VpiWalk::beyondTyped(answers), std::vector<std::string>{}) << d.name;
 
         const Owners owners(*design);
         const std::unordered_set<const Tn_VerilogNode*> parts = notObjectTrees(*design, owners);

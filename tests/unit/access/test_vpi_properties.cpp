@@ -14,6 +14,7 @@
 #include "tests/support/parsercorpus.h"
 #include "tests/support/vpi.h"
 #include "tests/support/vpinodes.h"
+#include "tests/support/vpiwalk.h"
 #include "verilog/model/tn_verilognodes.h"
 
 namespace V = Tn_Verilog;
@@ -481,6 +482,66 @@ TEST_F(VpiProperties, EveryNodeAnswersWhatItsRowsName) {
     for (const CaptureSink::Message& m : sink.messages) ADD_FAILURE() << m.text;
 }
 
+// The walk by object types (the design-access benchmark's) asks each object
+// only what its type answers, and so finds every object and every answer
+// that asking everything of every object finds.
+TEST_F(VpiProperties, WalkByObjectTypesAnswersAllThatAskingEverythingDoes) {
+    VpiWalkAnswers answers;
+    const VpiWalkStats all = VpiWalk(vpi(), VpiWalk::Everything).run(VpiWalk::Seen(), &answers);
+    EXPECT_EQ(VpiWalk::beyondTyped(answers), std::vector<std::string>{});
+    const VpiWalkStats typed = VpiWalk(vpi(), VpiWalk::Typed).run();
+    EXPECT_GT(all.objects, 100u);
+    EXPECT_EQ(typed.objects, all.objects);
+    EXPECT_EQ(typed.perType, all.perType);
+    EXPECT_EQ(typed.properties, all.properties);
+    EXPECT_LT(typed.queries * 3, all.queries);
+    // A structure walk reaches the same objects and asks no property.
+    const VpiWalkStats structure = VpiWalk(vpi(), VpiWalk::Structure).run();
+    EXPECT_EQ(structure.perType, all.perType);
+    EXPECT_EQ(structure.properties, 0u);
+
+    // An answer its type's row lacks is named.
+    VpiWalkAnswers extra;
+    extra.ints[vpiAlways] = {vpiSize};
+    extra.many[vpiAlways] = {vpiNet};
+    extra.values = {vpiAlways, vpiConstant};
+    EXPECT_EQ(VpiWalk::beyondTyped(extra), (std::vector<std::string>{"type 1: property 4",
+                                                                      "type 1: one-to-many relation 36",
+                                                                      "type 1: value"}));
+}
+
+// Per object type, the properties that the rows of the classes presenting
+// it name (a class that answers as another node names what that node's
+// class does): what a walk by object types must ask, whatever the object.
+VpiWalkAnswers namedByRows(Tn_Vpi& root) {
+    VpiWalkAnswers named;
+    std::map<int32_t, std::pair<std::vector<int32_t>, std::vector<int32_t>>> byClass;
+    for (Tn_VerilogNode* n : vpiTreeNodes(root)) {
+        const int32_t type = root.get_int(vpiType, vpiHandleOn(root, n));
+        if (type < 0) continue;
+        const Tn_VerilogNode* as = n;
+        if (const auto* i = Tn_VerilogNode::cast<Tn_VerilogModuleInstance>(n)) as = i->Module.get();
+        if (const auto* b = Tn_VerilogNode::cast<Tn_VerilogNamedBlockStatement>(n)) as = b->Block.get();
+        if (const auto* m = Tn_VerilogNode::cast<Tn_VerilogMinTypMaxOp>(n)) as = m->TypOperand.get();
+        if (!as) continue;
+        std::pair<std::vector<int32_t>, std::vector<int32_t>>& rows = byClass[as->nodeType()];
+        if (rows.first.empty()) {
+            rows.first = tnVpiGetTable().numbers(as->nodeType());
+            rows.second = tnVpiGetStrTable().numbers(as->nodeType());
+        }
+        const VpiTypeQueries& all = VpiWalk::everything();
+        for (int32_t p : rows.first)
+            if (std::find(all.ints.begin(), all.ints.end(), p) != all.ints.end()) named.ints[type].insert(p);
+        for (int32_t p : rows.second)
+            if (std::find(all.strs.begin(), all.strs.end(), p) != all.strs.end()) named.strs[type].insert(p);
+    }
+    return named;
+}
+
+TEST_F(VpiProperties, WalkByObjectTypesAsksWhatTheRowsName) {
+    EXPECT_EQ(VpiWalk::beyondTyped(namedByRows(vpi())), std::vector<std::string>{});
+}
+
 // Every open design of the corpus: each node (up to 2000 of a class) answers
 // every property its class's rows name, quietly and without an internal fault.
 TEST(VpiPropertiesCorpus, EveryNodeOfEveryDesignAnswersQuietly) {
@@ -526,6 +587,7 @@ TEST(VpiPropertiesCorpus, EveryNodeOfEveryDesignAnswersQuietly) {
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (const CaptureSink::Message& m : asking.messages) ADD_FAILURE() << sd.name << ": " << m.text;
+        EXPECT_EQ(VpiWalk::beyondTyped(namedByRows(*root)), std::vector<std::string>{}) << sd.name;
     }
     RecordProperty("nodes", static_cast<int>(nodes));
     RecordProperty("questions", static_cast<int>(asked));
