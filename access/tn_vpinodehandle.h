@@ -21,27 +21,26 @@ public:
     void get_value(p_vpi_value value, const Options& o, Error& e) override;
     void get_sd_value(p_vpi_value value, const Options& o, Error& e) override;
 
-    virtual Tn_VerilogNode* node() const = 0;
+    Tn_VerilogNode* node() const { return node_; }
     // The scope the node is seen in, and the rest of its context.
-    virtual Tn_VerilogScope* contextScope() const = 0;
-    virtual Tn_VpiContext context() const = 0;
+    Tn_VerilogScope* contextScope() const { return scope_; }
+    const Tn_VpiContext& context() const { return context_; }
+
+protected:
+    Tn_VpiNodeHandle(Tn_VerilogNode* node, Tn_VerilogScope* scope, const Tn_VpiContext& context)
+        : node_(node), scope_(scope), context_(context) {}
+    Tn_VerilogNode* node_;
+    Tn_VerilogScope* scope_;
+    Tn_VpiContext context_;
 };
 
 // A node the design owns.
 class Tn_VpiNonOwnedNodeHandle : public Tn_VpiNodeHandle {
 public:
     Tn_VpiNonOwnedNodeHandle(Tn_VerilogNode* node, Tn_VerilogScope* scope, const Tn_VpiContext& context = Tn_VpiContext())
-        : node_(node), scope_(scope), context_(context) {}
+        : Tn_VpiNodeHandle(node, scope, context) {}
     bool put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
     Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
-    Tn_VerilogNode* node() const override { return node_; }
-    Tn_VerilogScope* contextScope() const override { return scope_; }
-    Tn_VpiContext context() const override { return context_; }
-
-private:
-    Tn_VerilogNode* node_;
-    Tn_VerilogScope* scope_;
-    Tn_VpiContext context_;
 };
 
 // A node made for this handle alone (an index that the design keeps as a
@@ -51,21 +50,16 @@ class Tn_VpiOwnedNodeHandle : public Tn_VpiNodeHandle {
 public:
     // make builds the node through the factory it is given.
     template <class Make>
-    Tn_VpiOwnedNodeHandle(Tn_VerilogScope* scope, Make make) : scope_(scope) {
+    Tn_VpiOwnedNodeHandle(Tn_VerilogScope* scope, Make make) : Tn_VpiNodeHandle(nullptr, scope, Tn_VpiContext()) {
         Tn_VerilogNodeFactory factory(nodes_);
         node_ = make(factory);
     }
     ~Tn_VpiOwnedNodeHandle() override;
     bool put_data(Tn_Vpi::s_data* data, Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
     Tn_Vpi::s_data* get_data(Tn_VpiUserDataMap& map, const Options& o, Error& e) override;
-    Tn_VerilogNode* node() const override { return node_; }
-    Tn_VerilogScope* contextScope() const override { return scope_; }
-    Tn_VpiContext context() const override { return Tn_VpiContext(); }
 
 private:
     Tn_NodeTable nodes_;
-    Tn_VerilogNode* node_ = nullptr;
-    Tn_VerilogScope* scope_;
 };
 
 // One source file of the run.

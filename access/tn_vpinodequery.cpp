@@ -58,7 +58,21 @@ Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
     // Stable: of two rows for one class and number, the first written answers first.
     for (auto& v : exact_)
         std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
-    slots_.resize(Tn_Verilog::NodeTypeCount);
+    // Columns: every number some row names.
+    std::vector<int32_t> numbers;
+    for (const auto& v : exact_)
+        for (const Entry& e : v) numbers.push_back(e.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    columnOf_.assign(kDenseNumbers, -1);
+    for (int32_t n : numbers) {
+        const int32_t c = static_cast<int32_t>(columns_++);
+        if (n >= 0 && n < kDenseNumbers)
+            columnOf_[n] = c;
+        else
+            sparseColumns_.emplace_back(n, c);
+    }
+    cells_.resize(Tn_Verilog::NodeTypeCount * columns_);
     wildcards_.resize(Tn_Verilog::NodeTypeCount);
     for (int32_t type = 0; type < Tn_Verilog::NodeTypeCount; ++type) {
         std::vector<int32_t> chain;
@@ -66,36 +80,43 @@ Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
             chain.push_back(t);
             if (t == Tn_Verilog::Node) break;
         }
-        std::vector<int32_t> numbers;
+        Slot any{static_cast<uint32_t>(order_.size()), 0};
         for (int32_t t : chain)
-            for (const Entry& e : exact_[t]) numbers.push_back(e.number);
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+            if (any_[t]) order_.push_back(any_[t]);
+        any.end = static_cast<uint32_t>(order_.size());
+        wildcards_[type] = any;
         for (int32_t n : numbers) {
-            Slot slot{n, static_cast<uint32_t>(order_.size()), 0};
+            bool named = false;
+            for (int32_t t : chain)
+                for (const Entry& e : exact_[t]) named = named || e.number == n;
+            Slot& cell = cells_[type * columns_ + static_cast<size_t>(column(n))];
+            if (!named) {
+                cell = any;
+                continue;
+            }
+            cell.begin = static_cast<uint32_t>(order_.size());
             for (int32_t t : chain) {
                 for (const Entry& e : exact_[t])
                     if (e.number == n) order_.push_back(e.row);
                 if (any_[t]) order_.push_back(any_[t]);
             }
-            slot.end = static_cast<uint32_t>(order_.size());
-            slots_[type].push_back(slot);
+            cell.end = static_cast<uint32_t>(order_.size());
         }
-        Slot any{Tn_VpiNodeQuery::kAnyNumber, static_cast<uint32_t>(order_.size()), 0};
-        for (int32_t t : chain)
-            if (any_[t]) order_.push_back(any_[t]);
-        any.end = static_cast<uint32_t>(order_.size());
-        wildcards_[type] = any;
     }
+}
+
+template <class Q>
+int32_t Tn_VpiTable<Q>::column(int32_t number) const {
+    if (number >= 0 && number < kDenseNumbers) return columnOf_[number];
+    auto it = std::lower_bound(sparseColumns_.begin(), sparseColumns_.end(), std::make_pair(number, INT32_MIN));
+    return it != sparseColumns_.end() && it->first == number ? it->second : -1;
 }
 
 template <class Q>
 bool Tn_VpiTable<Q>::answer(Tn_VerilogNode& node, Q& q) const {
     const int32_t type = node.nodeType();
-    const std::vector<Slot>& slots = slots_[type];
-    auto it = std::lower_bound(slots.begin(), slots.end(), q.number,
-                               [](const Slot& s, int32_t n) { return s.number < n; });
-    const Slot& slot = it != slots.end() && it->number == q.number ? *it : wildcards_[type];
+    const int32_t c = column(q.number);
+    const Slot& slot = c < 0 ? wildcards_[type] : cells_[static_cast<size_t>(type) * columns_ + c];
     for (uint32_t i = slot.begin; i < slot.end; ++i)
         if (order_[i]->answer(node, q)) return true;
     return false;

@@ -151,15 +151,21 @@ private:
     std::vector<std::vector<Entry>> exact_;
     std::vector<const Tn_VpiRow<Q>*> any_;
     // The same, flattened per class over its bases in the order they are
-    // asked, so that a query costs one search: for each number some class of
-    // the chain names, the rows to try; for the others, the wildcards.
+    // asked, so that a query costs two array reads: each number some row
+    // names has a column; a class's cell in that column holds the rows to
+    // try (its chain's rows for the number, with the wildcards in between);
+    // other numbers try the class's wildcards.
     struct Slot {
-        int32_t number;
         uint32_t begin, end;  // into order_
     };
-    std::vector<std::vector<Slot>> slots_;
-    std::vector<Slot> wildcards_;
+    std::vector<int32_t> columnOf_;  // by number, for 0 .. kDenseNumbers-1; -1 if no row names it
+    std::vector<std::pair<int32_t, int32_t>> sparseColumns_;  // (number, column) for the others, sorted
+    size_t columns_ = 0;
+    std::vector<Slot> cells_;        // [type * columns_ + column]
+    std::vector<Slot> wildcards_;    // by type
     std::vector<const Tn_VpiRow<Q>*> order_;
+    static const int32_t kDenseNumbers = 2048;
+    int32_t column(int32_t number) const;
 };
 
 // The tables, one per request family.

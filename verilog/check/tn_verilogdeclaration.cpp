@@ -32,16 +32,41 @@ bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index);
 // An array of scopes adds nothing above its elements, whose names carry
 // the index ("top.u[3].w"); what the array itself declares is under its
 // name ("top.u.n").
+// One part of a path: its name, with its index in the array that is its
+// parent ("u[3]").
+void appendPathName(std::string& path, const Tn_VerilogDeclaration& d) {
+    path += d.Name.c_str();
+    int32_t index;
+    if (elementIndex(d, index)) {
+        path += '[';
+        path += std::to_string(index);
+        path += ']';
+    }
+}
+
 template <class Keep>
 Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
-    std::vector<const Tn_VerilogDeclaration*> parts{d};
+    // Innermost first; short paths (nearly all) need no allocation.
+    const Tn_VerilogDeclaration* shortParts[16];
+    std::vector<const Tn_VerilogDeclaration*> longParts;
+    size_t count = 0;
+    auto push = [&](const Tn_VerilogDeclaration* p) {
+        if (count == 16) longParts.assign(shortParts, shortParts + 16);
+        if (count < 16)
+            shortParts[count] = p;
+        else
+            longParts.push_back(p);
+        ++count;
+    };
+    auto part = [&](size_t i) { return count <= 16 ? shortParts[i] : longParts[i]; };
+    push(d);
     int32_t index;
     for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
-        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*parts.back(), index)))
-            parts.push_back(s);
+        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*part(count - 1), index)))
+            push(s);
     std::string path;
-    for (size_t i = parts.size(); i-- > 0;) {
-        path += parts[i]->pathName().c_str();
+    for (size_t i = count; i-- > 0;) {
+        appendPathName(path, *part(i));
         if (i) path += '.';
     }
     return Port_String(path);
@@ -81,7 +106,9 @@ bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index) {
 Port_String Tn_VerilogDeclaration::pathName() const {
     int32_t index;
     if (!elementIndex(*this, index)) return Name.str();
-    return Port_String((std::string(Name.c_str()) + "[" + std::to_string(index) + "]").c_str());
+    std::string path;
+    appendPathName(path, *this);
+    return Port_String(path);
 }
 
 Port_String Tn_VerilogDeclaration::localPath() const {
