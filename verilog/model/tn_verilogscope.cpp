@@ -9,14 +9,6 @@
 
 namespace {
 
-// Unnamed items (gate instances may have no name) are never found.
-template <class T>
-Tn_VerilogDeclaration* findIn(const Tn_NodeList<T>& list, const Tn_Symbol& name) {
-    if (name.IsEmpty()) return nullptr;
-    for (T* d : list)
-        if (d && d->Name == name) return d;
-    return nullptr;
-}
 
 // The element of a range-indexed array: elements are kept in range order,
 // from the left bound towards the right one.
@@ -92,8 +84,8 @@ Tn_VerilogDeclaration* Tn_VerilogScope::lookupFunction(const Tn_Symbol& name) co
 // ------------------------------------------------------------------- regions
 
 Tn_VerilogDeclaration* Tn_VerilogRegion::findObject(const Tn_Symbol& name) const {
-    if (Tn_VerilogDeclaration* d = findIn(IODeclaration, name)) return d;
-    if (Tn_VerilogDeclaration* d = findIn(Parameter, name)) return d;
+    if (Tn_VerilogDeclaration* d = names_.find(IODeclaration, name)) return d;
+    if (Tn_VerilogDeclaration* d = names_.find(Parameter, name)) return d;
     return Variable.find(name);
 }
 
@@ -104,7 +96,7 @@ Tn_VerilogDeclaration* Tn_VerilogRegion::findDeclaration(const Tn_Symbol& name) 
 
 Tn_VerilogDeclaration* Tn_VerilogRegion::findScope(const Tn_Symbol& name) const { return findBlock(name); }
 
-Tn_VerilogDeclaration* Tn_VerilogRegion::findBlock(const Tn_Symbol& name) const { return findIn(Block, name); }
+Tn_VerilogDeclaration* Tn_VerilogRegion::findBlock(const Tn_Symbol& name) const { return names_.find(Block, name); }
 
 // What an unnamed generate region holds, its parent declares: a search of
 // a region goes on into its unnamed regions (and theirs), without recursion.
@@ -127,7 +119,7 @@ Tn_VerilogDeclaration* findWithUnnamedRegions(const Tn_VerilogConcurrentRegion* 
 Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::findObject(const Tn_Symbol& name) const {
     return findWithUnnamedRegions(this, [&name](const Tn_VerilogConcurrentRegion* r) -> Tn_VerilogDeclaration* {
         if (Tn_VerilogDeclaration* d = r->Tn_VerilogRegion::findObject(name)) return d;
-        return findIn(r->GenVar, name);
+        return r->names_.find(r->GenVar, name);
     });
 }
 
@@ -148,7 +140,7 @@ Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::findScope(const Tn_Symbol& na
 // Each restricted lookup searches the list of its name.
 #define TN_FIND_IN(List)                                                                         \
     Tn_VerilogDeclaration* Tn_VerilogConcurrentRegion::find##List(const Tn_Symbol& name) const { \
-        return findIn(List, name);                                                               \
+        return names_.find(List, name);                                                          \
     }
 TN_FIND_IN(Task)
 TN_FIND_IN(Function)
@@ -172,7 +164,7 @@ Port_String Tn_VerilogModule::describe() const { return Port_String::doFormat("m
 
 Tn_VerilogDeclaration* Tn_VerilogModule::findObject(const Tn_Symbol& name) const {
     if (Tn_VerilogDeclaration* d = Tn_VerilogConcurrentRegion::findObject(name)) return d;
-    return findIn(SpecParam, name);
+    return names_.find(SpecParam, name);
 }
 
 // Simple names stop at the module, which answers its own name; scope names

@@ -12,6 +12,7 @@
 
 #include "tarn/port_stringbase.h"
 #include "verilog/model/tn_verilogdeclarations.h"
+#include "verilog/model/tn_verilognameindex.h"
 #include "verilog/model/tn_verilognodebody.h"
 #include "verilog/model/tn_verilogtype.h"
 #include "verilog/numeric/tn_verilogevalcontext.h"
@@ -69,6 +70,10 @@ public:
     // The object lists only (ports, parameters, variables, genvars, specparams).
     virtual Tn_VerilogDeclaration* findObject(const Tn_Symbol& name) const;
     Tn_VerilogDeclaration* findBlock(const Tn_Symbol& name) const override;
+
+protected:
+    // Lookups in the long declaration lists of this region and its subclasses.
+    Tn_VerilogNameIndex names_;
 };
 
 class Tn_VerilogConcurrentRegion : public Tn_VerilogRegion {
