@@ -30,7 +30,8 @@ public:
 
     // The position of key among the count keys indexed so far (positions 0
     // to count - 1); a new key is given position count, which the caller
-    // then fills.
+    // then fills. The caller's sequence may hold a key twice: the index
+    // then gives its first position.
     template <class KeyAt>
     size_t findOrAdd(const Tn_Symbol& key, size_t count, KeyAt keyAt) {
         if ((count + 1) * 4 > slots_.size() * 3) rebuild(count, keyAt);
@@ -67,10 +68,12 @@ private:
         size_t size = slots_.empty() ? 16 : slots_.size() * 2;
         while ((count + 1) * 4 > size * 3) size *= 2;
         std::vector<Slot>(size, Slot{0, 0}).swap(slots_);
+        // A key at several positions keeps its first.
         for (size_t k = 0; k < count; ++k) {
             const Tn_Symbol& key = keyAt(k);
             const uint64_t hash = hashOf(key);
-            slots_[slotOf(key, hash, keyAt)] = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
+            Slot& s = slots_[slotOf(key, hash, keyAt)];
+            if (!s.position) s = Slot{static_cast<uint32_t>(hash), static_cast<uint32_t>(k + 1)};
         }
     }
 

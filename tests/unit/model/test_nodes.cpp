@@ -444,6 +444,46 @@ TEST(NodeFields, NameMapsKeepInsertionOrderAndReplaceInPlaceAtAnySize) {
     EXPECT_EQ(m->Variable.find(Tn_Symbol("n10")), nullptr);
 }
 
+// Lookups in declaration lists: short ones are scanned, long ones indexed;
+// both give the first element of a name, and an index follows its list as
+// it grows after the first lookup.
+TEST(ScopeLookup, LongAndShortListsFindTheFirstOfEachNameAsTheyGrow) {
+    for (int count : {5, 16, 17, 3000}) {
+        Unit u;
+        Tn_VerilogModule* m = u.f.createModule();
+        std::vector<Tn_VerilogInput*> ports;
+        std::vector<Tn_VerilogModuleInstance*> instances;
+        for (int i = 0; i < count; ++i) {
+            ports.push_back(u.f.createInput());
+            ports.back()->Name = Tn_Symbol(("p" + std::to_string(i)).c_str());
+            m->IODeclaration.push_back(ports.back());
+            instances.push_back(u.f.createModuleInstance());
+            instances.back()->Name = Tn_Symbol(("u" + std::to_string(i)).c_str());
+            m->ModuleInstance.push_back(instances.back());
+        }
+        m->IODeclaration.push_back(nullptr);  // a hole is skipped
+        Tn_VerilogInput* twin = u.f.createInput();
+        twin->Name = Tn_Symbol("p0");
+        m->IODeclaration.push_back(twin);
+        const std::string at = std::to_string(count) + " ports";
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol("p0")), ports[0]) << at;
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol(("p" + std::to_string(count - 1)).c_str())), ports.back()) << at;
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol(("u" + std::to_string(count / 2)).c_str())), instances[count / 2]) << at;
+        EXPECT_EQ(m->findScope(Tn_Symbol("u0")), instances[0]) << at;
+        EXPECT_EQ(m->findScope(Tn_Symbol("p0")), nullptr) << at;
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol("q")), nullptr) << at;
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol("")), nullptr) << at;
+        // Declarations added after the first lookups are found too.
+        for (int i = count; i < count + 40; ++i) {
+            Tn_VerilogInput* p = u.f.createInput();
+            p->Name = Tn_Symbol(("p" + std::to_string(i)).c_str());
+            m->IODeclaration.push_back(p);
+            EXPECT_EQ(m->findDeclaration(p->Name), p) << at << ", added " << i;
+        }
+        EXPECT_EQ(m->findDeclaration(Tn_Symbol("p0")), ports[0]) << at;
+    }
+}
+
 TEST(NodeMap, GrowsAndComparesNodesNotIds) {
     Unit a, b;
     Tn_VerilogNodeMap map;
