@@ -148,7 +148,7 @@ void Tn_VerilogExpression::resolveNames(const Tn_VerilogScope* scope) {
     NameResolver resolver(scope);
     visitFields(resolver);
     if (Tn_VerilogName* n = Tn_VerilogNode::cast<Tn_VerilogName>(this))
-        if (!n->declaration()) n->resolve(scope);
+        if (!n->isResolved()) n->resolve(scope);
 }
 
 Tn_VerilogExpression* Tn_VerilogExpression::copyWithOperands(Tn_VerilogElabContext& ctx, Tn_VerilogCopyMode mode) {

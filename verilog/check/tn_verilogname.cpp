@@ -184,6 +184,8 @@ Tn_VerilogDeclaration* Tn_VerilogSimpleName::declaration() const {
     return Scope->isA(Module) && Scope->hasOwnName(Name) ? Scope.get() : nullptr;
 }
 
+bool Tn_VerilogSimpleName::isResolved() const { return Scope.get() != nullptr; }
+
 bool Tn_VerilogSimpleName::isFunctionResult(const Tn_VerilogDeclaration* d) const {
     return d && Scope.get() == d && d->isA(Tn_Verilog::Function);
 }

@@ -192,6 +192,9 @@ public:
     void forgetResolution();
     // The resolved declaration; null when unresolved.
     virtual Tn_VerilogDeclaration* declaration() const { return nullptr; }
+    // Whether resolving again would change nothing (a simple name knows
+    // without looking its declaration up).
+    virtual bool isResolved() const { return declaration() != nullptr; }
     // The declaration as one kind (Tn_VerilogTask, Tn_VerilogParameter ...), or null.
     template <class T>
     T* declarationAs() const {
@@ -210,6 +213,8 @@ public:
     Tn_VerilogDeclaration* resolve(const Tn_VerilogScope* start) override;
     bool isFunctionResult(const Tn_VerilogDeclaration* d) const override;
     Tn_VerilogDeclaration* declaration() const override;
+    // Once its scope is recorded, resolve() only looks the name up there.
+    bool isResolved() const override;
     Port_String nameText() const override { return Name.str(); }
 };
 
