@@ -27,11 +27,6 @@ bool isUnnamedRegion(const Tn_VerilogScope* s) {
 
 bool elementIndex(const Tn_VerilogDeclaration& d, int32_t& index);
 
-// The names from the outermost kept scope down to d, joined by dots. keep
-// decides how far up the path goes; loops, since hierarchies may be deep.
-// An array of scopes adds nothing above its elements, whose names carry
-// the index ("top.u[3].w"); what the array itself declares is under its
-// name ("top.u.n").
 // One part of a path: its name, with its index in the array that is its
 // parent ("u[3]").
 void appendPathName(std::string& path, const Tn_VerilogDeclaration& d) {
@@ -44,6 +39,11 @@ void appendPathName(std::string& path, const Tn_VerilogDeclaration& d) {
     }
 }
 
+// The names from the outermost kept scope down to d, joined by dots. keep
+// decides how far up the path goes; loops, since hierarchies may be deep.
+// An array of scopes adds nothing above its elements, whose names carry
+// the index ("top.u[3].w"); what the array itself declares is under its
+// name ("top.u.n").
 template <class Keep>
 Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
     // Innermost first; short paths (nearly all) need no allocation.

@@ -12,8 +12,6 @@
 #include "util/tn_symbolindex.h"
 #include "verilog/model/tn_verilogfields.h"
 
-class Tn_VerilogNode;
-
 class Tn_VerilogNameIndex {
 public:
     // Lists up to this length are scanned.
