@@ -9,6 +9,7 @@
 #include "access/tn_vpinodehandle.h"
 #include "access/tn_vpinullitr.h"
 #include "util/tn_ostream.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilogscopes.h"
 
@@ -22,7 +23,9 @@ Tn_VpiBase::Tn_VpiBase(std::unique_ptr<Tn_VerilogDesign> design, const Tn_Verilo
     : design_(std::move(design)),
       files_(files),
       errorCount_(errorCount),
-      options_(design_ ? &design_->options() : nullptr) {}
+      options_(design_ ? &design_->options() : nullptr) {
+    if (design_) expressions_ = std::make_unique<Tn_VerilogExpressionCache>(design_->nodes());
+}
 
 Tn_VpiBase::~Tn_VpiBase() {}
 
@@ -33,6 +36,7 @@ R Tn_VpiBase::forward(const Tn_VpiHandlePtr& ref, const char* nullMessage, R neu
         error_.set(nullMessage);
         return neutral;
     }
+    Tn_VerilogExpressionCache::Scope kept(expressions_.get());
     return f(*ref);
 }
 

@@ -14,6 +14,7 @@
 #include "verilog/lex/tn_verilogfilelist.h"
 
 class Tn_VerilogDesign;
+class Tn_VerilogExpressionCache;
 
 class Tn_VpiBase : public Tn_Vpi {
 public:
@@ -53,11 +54,15 @@ protected:
 
 private:
     // Clears the error record; with a null ref records nullMessage and gives
-    // neutral, else gives f(*ref).
+    // neutral, else gives f(*ref), with the design's expression answers kept
+    // while it runs.
     template <class R, class F>
     R forward(const Tn_VpiHandlePtr& ref, const char* nullMessage, R neutral, F f);
 
     std::unique_ptr<Tn_VerilogDesign> design_;
+    // What the design's operators answer about themselves, kept across
+    // requests (the design no longer changes; see tn_verilogexpressioncache.h).
+    std::unique_ptr<Tn_VerilogExpressionCache> expressions_;
     Tn_VerilogFileList files_;
     int32_t errorCount_;
     Tn_VpiVerilogOptions options_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/numeric/tn_verilogvector.h"
@@ -98,27 +99,37 @@ Tn_VerilogValuePtr Tn_VerilogBinaryOp::evaluate(const Tn_VerilogEvalContext& ctx
 
 uint32_t Tn_VerilogBinaryOp::contextWidth(uint32_t width) const {
     if (!LOperand || !ROperand) return width;
-    switch (groupOf(OpType)) {
-    case Comparison: return std::max<uint32_t>(width, 1);
-    case LeftOperand: return LOperand->contextWidth(width);
-    default: return std::max<uint32_t>(LOperand->contextWidth(width), ROperand->contextWidth(width));
-    }
+    auto compute = [this](uint32_t w) -> uint32_t {
+        switch (groupOf(OpType)) {
+        case Comparison: return std::max<uint32_t>(w, 1);
+        case LeftOperand: return LOperand->contextWidth(w);
+        default: return std::max<uint32_t>(LOperand->contextWidth(w), ROperand->contextWidth(w));
+        }
+    };
+    if (width) return compute(width);
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Width, [&] { return compute(0); });
 }
 
 bool Tn_VerilogBinaryOp::isReal() const {
     if (!LOperand || !ROperand) return false;
-    switch (groupOf(OpType)) {
-    case Comparison: return false;
-    case LeftOperand: return OpType == Exponentiation ? LOperand->isReal() || ROperand->isReal() : LOperand->isReal();
-    default: return LOperand->isReal() || ROperand->isReal();
-    }
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Real, [this]() -> uint32_t {
+        switch (groupOf(OpType)) {
+        case Comparison: return false;
+        case LeftOperand: return OpType == Exponentiation ? LOperand->isReal() || ROperand->isReal() : LOperand->isReal();
+        default: return LOperand->isReal() || ROperand->isReal();
+        }
+    });
 }
 
 bool Tn_VerilogBinaryOp::isSigned(bool contextSigned) const {
     if (!LOperand || !ROperand) return false;
-    switch (groupOf(OpType)) {
-    case Comparison: return false;
-    case LeftOperand: return LOperand->isSigned(contextSigned);
-    default: return LOperand->isSigned(contextSigned) && ROperand->isSigned(contextSigned);
-    }
+    auto compute = [this](bool signedContext) -> bool {
+        switch (groupOf(OpType)) {
+        case Comparison: return false;
+        case LeftOperand: return LOperand->isSigned(signedContext);
+        default: return LOperand->isSigned(signedContext) && ROperand->isSigned(signedContext);
+        }
+    };
+    if (!contextSigned) return compute(false);
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Signed, [&] { return compute(true); });
 }

@@ -1,4 +1,5 @@
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogexpressions.h"
 
@@ -46,14 +47,25 @@ Tn_VerilogValuePtr Tn_VerilogConditionalOp::evaluate(const Tn_VerilogEvalContext
 
 uint32_t Tn_VerilogConditionalOp::contextWidth(uint32_t width) const {
     if (!TrueOperand || !FalseOperand) return width;
-    uint32_t t = TrueOperand->contextWidth(width), f = FalseOperand->contextWidth(width);
-    return t > f ? t : f;
+    auto compute = [this](uint32_t w) {
+        uint32_t t = TrueOperand->contextWidth(w), f = FalseOperand->contextWidth(w);
+        return t > f ? t : f;
+    };
+    if (width) return compute(width);
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Width, [&] { return compute(0); });
 }
 
 bool Tn_VerilogConditionalOp::isReal() const {
-    return (TrueOperand && TrueOperand->isReal()) || (FalseOperand && FalseOperand->isReal());
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Real, [this]() -> uint32_t {
+        return (TrueOperand && TrueOperand->isReal()) || (FalseOperand && FalseOperand->isReal());
+    });
 }
 
 bool Tn_VerilogConditionalOp::isSigned(bool contextSigned) const {
-    return TrueOperand && FalseOperand && TrueOperand->isSigned(contextSigned) && FalseOperand->isSigned(contextSigned);
+    auto compute = [this](bool signedContext) {
+        return TrueOperand && FalseOperand && TrueOperand->isSigned(signedContext) &&
+               FalseOperand->isSigned(signedContext);
+    };
+    if (!contextSigned) return compute(false);
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Signed, [&] { return compute(true); });
 }

@@ -1,4 +1,5 @@
 #include "verilog/check/tn_verilogconstfuncinterpreter.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 
 #include <algorithm>
 #include <map>
@@ -91,6 +92,7 @@ bool indexOf(const Tn_VerilogExpression* e, int64_t& index) {
 void stop(Run& run) {
     run.stopped = true;
     for (Frame* f : run.frames) const_cast<Tn_VerilogFunction*>(f->function)->ConstantFlag = false;
+    Tn_VerilogExpressionCache::changed();
 }
 
 // The local memory and indices of a word-select inside the running function;

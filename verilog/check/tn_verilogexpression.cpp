@@ -1,6 +1,7 @@
 // What every expression shares: the defaults of the expression interface, the
 // operand-wise elaborated copy, and the attribute checks of attributed nodes.
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_veriloglibraryunit.h"
 #include "verilog/model/tn_verilogexpressions.h"
@@ -195,5 +196,7 @@ bool Tn_VerilogOperation::isLiteral() const {
 }
 
 bool Tn_VerilogOperation::isConstant() const {
-    return allOperands([](const Tn_VerilogExpression& e) { return e.isConstant(); });
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Constant, [this]() -> uint32_t {
+        return allOperands([](const Tn_VerilogExpression& e) { return e.isConstant(); });
+    });
 }

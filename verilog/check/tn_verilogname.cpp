@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/tn_message.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/check/tn_verilogconstfuncinterpreter.h"
 #include "verilog/check/tn_verilogelabcontext.h"
 #include "verilog/model/tn_verilogdeclarations.h"
@@ -118,6 +119,7 @@ private:
 }  // namespace
 
 void Tn_VerilogName::forgetResolution() {
+    Tn_VerilogExpressionCache::changed();
     std::vector<Tn_VerilogNode*> pending{this};
     ResolutionClearer clearer;
     ChildCollector collect(pending);
@@ -195,7 +197,10 @@ Tn_VerilogDeclaration* Tn_VerilogSimpleName::resolve(const Tn_VerilogScope* star
     if (!start) return nullptr;
     const Tn_VerilogScope* where = nullptr;
     Tn_VerilogDeclaration* d = start->lookup(Name, &where);
-    if (d) Scope = const_cast<Tn_VerilogScope*>(where);
+    if (d) {
+        Scope = const_cast<Tn_VerilogScope*>(where);
+        Tn_VerilogExpressionCache::changed();
+    }
     return d;
 }
 
@@ -218,7 +223,10 @@ Tn_VerilogScope* Tn_VerilogHierarchicalName::scope() const {
 Tn_VerilogScope* Tn_VerilogScopeName::resolveScope(const Tn_VerilogScope* start) {
     Tn_VerilogDeclaration* d = start ? start->lookupScope(Name) : nullptr;
     Tn_VerilogScope* s = d ? d->denotedScope() : nullptr;
-    if (s) Scope = s;
+    if (s) {
+        Scope = s;
+        Tn_VerilogExpressionCache::changed();
+    }
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/support/capturesink.h"
+#include "tests/support/nodeunit.h"
 #include "tests/support/parse.h"
 #include "util/tn_ostream.h"
 #include "verilog/model/tn_verilogdesign.h"
@@ -38,12 +39,7 @@ int typeNamed(const std::string& name) {
     return -1;
 }
 
-// A unit to own the nodes a test makes.
-struct Unit {
-    Tn_VerilogOptions options;
-    Tn_VerilogDesignUnit unit{"work", "u", options};
-    Tn_VerilogNodeFactory& f = unit.factory();
-};
+typedef NodeUnit Unit;
 
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "verilog/check/tn_verilogexpressioncache.h"
+
+#include "library/tn_node.h"
+
+namespace {
+
+thread_local Tn_VerilogExpressionCache* t_active = nullptr;
+
+// 64k entries of 16 bytes: deeper expressions than the parser allows fit.
+const size_t kEntries = size_t(1) << 16;
+
+size_t slotOf(const Tn_Node* node) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(node) >> 3) * 0x9E3779B97F4A7C15ull >> 48) & (kEntries - 1);
+}
+
+}  // namespace
+
+Tn_VerilogExpressionCache::Tn_VerilogExpressionCache(const Tn_NodeTable& nodes)
+    : nodes_(nodes) {}
+
+Tn_VerilogExpressionCache::Scope::Scope(Tn_VerilogExpressionCache* cache) : previous_(t_active) { t_active = cache; }
+
+Tn_VerilogExpressionCache::Scope::~Scope() { t_active = previous_; }
+
+Tn_VerilogExpressionCache* Tn_VerilogExpressionCache::active() { return t_active; }
+
+void Tn_VerilogExpressionCache::changed() {
+    Tn_VerilogExpressionCache* c = t_active;
+    if (!c || c->entries_.empty()) return;
+    if (++c->generation_ == 0) {  // wrapped: no entry may look current
+        c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0});
+        c->generation_ = 1;
+    }
+}
+
+bool Tn_VerilogExpressionCache::find(const Tn_Node* node, Question q, uint32_t& answer) const {
+    if (entries_.empty()) return false;
+    const Entry& e = entries_[slotOf(node)];
+    const uint8_t bit = static_cast<uint8_t>(1u << q);
+    if (e.node != node || e.generation != generation_ || !(e.known & bit)) return false;
+    answer = q == Width ? e.width : (e.yes & bit ? 1u : 0u);
+    return true;
+}
+
+void Tn_VerilogExpressionCache::keep(const Tn_Node* node, Question q, uint32_t answer) {
+    if (!node || nodes_.at(node->id()) != node) return;
+    if (entries_.empty()) entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0});
+    Entry& e = entries_[slotOf(node)];
+    if (e.node != node || e.generation != generation_) e = Entry{node, 0, generation_, 0, 0};
+    const uint8_t bit = static_cast<uint8_t>(1u << q);
+    e.known |= bit;
+    if (q == Width)
+        e.width = answer;
+    else if (answer)
+        e.yes |= bit;
+    else
+        e.yes &= static_cast<uint8_t>(~bit);
+}
