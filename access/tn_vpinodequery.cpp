@@ -44,6 +44,10 @@ Tn_VerilogDeclaration* tnVpiDenoted(const Tn_VerilogName& name, const Tn_VpiNode
     return d;
 }
 
+Tn_VerilogValuePtr tnVpiQuietValue(const Tn_VerilogExpression& e) {
+    return e.evaluate(Tn_VerilogEvalContext(false, true, true, 0));
+}
+
 template <class Q>
 Tn_VpiTable<Q>::Tn_VpiTable(std::initializer_list<Part> parts)
     : exact_(Tn_Verilog::NodeTypeCount), any_(Tn_Verilog::NodeTypeCount, nullptr) {

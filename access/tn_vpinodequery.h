@@ -183,6 +183,10 @@ const Tn_VpiTable<Tn_VpiNodeHandle_Iterate>& tnVpiIterateTable();
 // than its IO declaration (IEEE 1364: a reference to a net is the net).
 Tn_VerilogDeclaration* tnVpiDenoted(const Tn_VerilogName& name, const Tn_VpiNodeQuery& q);
 
+// An expression's self-determined value, computed without messages (a
+// query must not report what elaboration already did).
+Tn_VerilogValuePtr tnVpiQuietValue(const Tn_VerilogExpression& e);
+
 // Asks the same request of target instead (a module instance of its module,
 // a min:typ:max expression of the chosen expression ...), seen from
 // seenFrom when given. The target's answer is final: what it does not

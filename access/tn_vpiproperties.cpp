@@ -128,11 +128,6 @@ bool constType(Get& q, const Tn_VerilogValuePtr& v) {
     return true;
 }
 
-// An expression's self-determined value, computed without messages (a
-// query must not report what elaboration already did).
-Tn_VerilogValuePtr quietValue(const Tn_VerilogExpression& e) {
-    return e.evaluate(Tn_VerilogEvalContext(false, true, true, 0));
-}
 
 // Function type from the result's declaration: integer, real, time, or a
 // (signed) sized result.
@@ -526,7 +521,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(EventExpression, tnVpiIsVariable, 0),
     TN_VPI_INT(Expression, vpiSize, static_cast<int32_t>(n.contextWidth(0))),
     TN_VPI_INT(Expression, vpiSigned, n.isSigned(true) ? 1 : 0),
-    TN_VPI_ROW(Get, Expression, vpiConstType, return n.isConstant() && constType(q, quietValue(n));),
+    TN_VPI_ROW(Get, Expression, vpiConstType, return n.isConstant() && constType(q, tnVpiQuietValue(n));),
     TN_VPI_INT(Expression, tnVpiValueType, expressionValueType(n)),
     TN_VPI_INT(Expression, tnVpiIsNet, n.isNetLValue() ? 1 : 0),
     TN_VPI_INT(Expression, tnVpiArrayDimensions, arrayDimensions(n.object())),
@@ -624,7 +619,7 @@ const Tn_VpiRow<Get> kGet[] = {
     // Attributes: typed by their value (one without a value is 1).
     TN_VPI_INT(Attribute, vpiSize, n.Expr ? static_cast<int32_t>(n.Expr->contextWidth(0)) : 32),
     TN_VPI_ROW(Get, Attribute, vpiConstType, if (!n.Expr) return (q.result = vpiDecConst, true);
-               return constType(q, quietValue(*n.Expr));),
+               return constType(q, tnVpiQuietValue(*n.Expr));),
     TN_VPI_INT(Attribute, vpiDefAttribute, n.OnDefinitionFlag ? 1 : 0),
     TN_VPI_INT(Attribute, tnVpiValueType, n.Expr ? expressionValueType(*n.Expr) : tnVpiIntegerValue),
     TN_VPI_ROW(Get, Attribute, tnVpiLeftBound, int32_t m = 31, l = 0;

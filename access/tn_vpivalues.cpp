@@ -12,23 +12,18 @@ namespace {
 
 typedef Tn_VpiNodeHandle_GetValue GetValue;
 
-// An expression's self-determined value, computed without messages (a
-// query must not report what elaboration already did).
-Tn_VerilogValuePtr quietValue(const Tn_VerilogExpression& e) {
-    return e.evaluate(Tn_VerilogEvalContext(false, true, true, 0));
-}
 
 // The value of an index expression (of an element of an instance array or
 // of a generate loop), or null without one.
 Tn_VerilogValuePtr indexValue(const Tn_VerilogExpression* index) {
-    return index ? quietValue(*index) : Tn_VerilogValuePtr();
+    return index ? tnVpiQuietValue(*index) : Tn_VerilogValuePtr();
 }
 
 const Tn_VpiRow<GetValue> kGetValue[] = {
     TN_VPI_VALUE(GenVar, n.value()),
     TN_VPI_VALUE(Parameter, n.value()),
     TN_VPI_VALUE(SpecParam, n.value()),
-    TN_VPI_VALUE(Expression, quietValue(n)),
+    TN_VPI_VALUE(Expression, tnVpiQuietValue(n)),
     TN_VPI_VALUE(IntegerConst, n.constantValue()),
     TN_VPI_VALUE(VectorConst, n.constantValue()),
     TN_VPI_VALUE(RealConst, n.constantValue()),
