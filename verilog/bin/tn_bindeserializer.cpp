@@ -144,16 +144,35 @@ private:
     std::vector<Tn_Symbol> strings_;
 };
 
+// What reading a unit's nodes learns besides their fields, so that the
+// checks after reading need not visit the nodes again (on a large unit each
+// visit is a cache miss): each node's type, and the owned children of each
+// node (those of node i are children[first[i]] to children[first[i + 1]]).
+struct NodeOutline {
+    std::vector<uint8_t> types;
+    std::vector<uint32_t> first;
+    std::vector<uint32_t> children;
+    bool childrenBeforeOwners = true;  // every child's id is below its owner's
+};
+static_assert(Tn_Verilog::NodeTypeCount <= 256, "node types fit the outline's bytes");
+
 // Fills one node's fields; node references resolve through the table. Its
 // members are bound at compile time (tnForEachField): a field whose info
 // says it is not persistent costs nothing.
 class RecordReader {
 public:
-    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes) : in_(in), nodes_(nodes) {}
+    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes, NodeOutline& outline)
+        : in_(in), nodes_(nodes), outline_(outline) {}
 
     // Reads every node's record in table order.
     void readAll() {
-        for (Tn_Node* n : nodes_) tnForEachField(*static_cast<Tn_VerilogNode*>(n), *this);
+        outline_.first.reserve(nodes_.size() + 1);
+        outline_.children.reserve(nodes_.size());
+        for (owner_ = 0; owner_ < nodes_.size(); ++owner_) {
+            outline_.first.push_back(static_cast<uint32_t>(outline_.children.size()));
+            tnForEachField(*static_cast<Tn_VerilogNode*>(nodes_[owner_]), outline_.types[owner_], *this);
+        }
+        outline_.first.push_back(static_cast<uint32_t>(outline_.children.size()));
     }
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) {
@@ -162,20 +181,20 @@ public:
         l.line = static_cast<int32_t>(in_.u32());
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
-        if (f.persistent) n = node(f);
+        if (f.persistent) n = owned(f);
     }
     void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
         if (f.persistent) n = node(f);
     }
-    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l); }
-    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l); }
+    void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l, true); }
+    void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) { list(f, l, false); }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
         if (!f.persistent) return;
         m.clear();
         const uint32_t n = in_.count(8);
         for (uint32_t i = 0; i < n; ++i) {
             Tn_Symbol key = in_.string();
-            m.insert(key, node(f));
+            m.insert(key, owned(f));
         }
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) {
@@ -184,7 +203,7 @@ public:
         const uint32_t n = in_.count(8);
         for (uint32_t i = 0; i < n; ++i) {
             const int32_t key = static_cast<int32_t>(in_.u32());
-            m[key] = node(f);
+            m[key] = owned(f);
         }
     }
     void string(const Tn_FieldInfo& f, Tn_Symbol& s) {
@@ -228,72 +247,85 @@ public:
     static const uint32_t kMaxWidth = 1u << 20;
 
 private:
-    Tn_VerilogNode* node(const Tn_FieldInfo& f) {
-        const uint32_t id = in_.u32();
+    // The class test reads the listed types, not the node.
+    Tn_VerilogNode* node(const Tn_FieldInfo& f, uint32_t& id) {
+        id = in_.u32();
         if (id == 0xFFFFFFFFu) return nullptr;
         if (id >= nodes_.size()) in_.invalid();
-        Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(nodes_[id]);
-        if (f.nodeType >= 0 && !n->isA(f.nodeType)) in_.invalid();
+        if (f.nodeType >= 0 && !Tn_Verilog::nodeTypeIsA(outline_.types[id], f.nodeType)) in_.invalid();
+        return static_cast<Tn_VerilogNode*>(nodes_[id]);
+    }
+    Tn_VerilogNode* node(const Tn_FieldInfo& f) {
+        uint32_t id;
+        return node(f, id);
+    }
+    Tn_VerilogNode* owned(const Tn_FieldInfo& f) {
+        uint32_t id;
+        Tn_VerilogNode* n = node(f, id);
+        if (n) {
+            outline_.children.push_back(id);
+            if (id >= owner_) outline_.childrenBeforeOwners = false;
+        }
         return n;
     }
-    void list(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
+    void list(const Tn_FieldInfo& f, Tn_RawNodeList& l, bool owning) {
         if (!f.persistent) return;
         l.clear();
         const uint32_t n = in_.count(4);
         l.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) l.push_back(node(f));
+        for (uint32_t i = 0; i < n; ++i) l.push_back(owning ? owned(f) : node(f));
     }
 
     Input& in_;
     const std::vector<Tn_Node*>& nodes_;
+    NodeOutline& outline_;
+    size_t owner_ = 0;
 };
 
 // Owned children must form no cycle (a node its own descendant would make
-// every walk over the tree endless): depth-first search with colours,
-// iterative so that depth does not matter.
-void checkAcyclic(Input& in, const std::vector<Tn_Node*>& nodes) {
-    std::vector<uint8_t> colour(nodes.size(), 0);  // 0 new, 1 on the path, 2 done
-    // The children of the nodes on the path share one stack.
+// every walk over the tree endless): when some child comes after its owner,
+// a depth-first search with colours over the outline, iterative so that
+// depth does not matter.
+void checkAcyclic(Input& in, const NodeOutline& outline) {
+    if (outline.childrenBeforeOwners) return;
+    const size_t n = outline.first.size() - 1;
+    std::vector<uint8_t> colour(n, 0);  // 0 new, 1 on the path, 2 done
     struct Frame {
-        uint32_t node;
-        size_t begin, next, end;
+        uint32_t node, next;
     };
     std::vector<Frame> path;
-    std::vector<uint32_t> children;
-    auto collect = tnStaticChildVisitor([&children](const Tn_VerilogNode* c) {
-        if (c) children.push_back(c->id());
-    });
-    auto open = [&](uint32_t id) {
-        colour[id] = 1;
-        const size_t begin = children.size();
-        tnForEachField(*static_cast<Tn_VerilogNode*>(nodes[id]), collect);
-        path.push_back(Frame{id, begin, begin, children.size()});
-    };
-    for (uint32_t start = 0; start < nodes.size(); ++start) {
+    for (uint32_t start = 0; start < n; ++start) {
         if (colour[start]) continue;
-        open(start);
+        colour[start] = 1;
+        path.push_back(Frame{start, outline.first[start]});
         while (!path.empty()) {
             Frame& top = path.back();
-            if (top.next == top.end) {
+            if (top.next == outline.first[top.node + 1]) {
                 colour[top.node] = 2;
-                children.resize(top.begin);
                 path.pop_back();
                 continue;
             }
-            const uint32_t child = children[top.next++];
+            const uint32_t child = outline.children[top.next++];
             if (colour[child] == 1) in.invalid();
-            if (colour[child] == 0) open(child);
+            if (colour[child] == 0) {
+                colour[child] = 1;
+                path.push_back(Frame{child, outline.first[child]});
+            }
         }
     }
 }
 
 // Reads the node types and makes the nodes.
-void readNodes(Input& in, Tn_VerilogLibraryUnit& unit) {
+void readNodes(Input& in, Tn_VerilogLibraryUnit& unit, NodeOutline& outline) {
     const uint32_t n = in.count(4);
     unit.nodes().reserve(n);
-    for (uint32_t i = 0; i < n; ++i)
+    outline.types.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
         // An abstract or unknown type makes no node.
-        if (!unit.factory().create(static_cast<int32_t>(in.u32()))) in.invalid();
+        const Tn_VerilogNode* node = unit.factory().create(static_cast<int32_t>(in.u32()));
+        if (!node) in.invalid();
+        outline.types.push_back(static_cast<uint8_t>(node->nodeType()));
+    }
 }
 
 std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_String& library, const Port_String& name,
@@ -307,18 +339,19 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
         unit.reset(designUnit);
     }
     const std::vector<Tn_Node*>& nodes = unit->nodes().nodes();
-    readNodes(in, *unit);
-    RecordReader(in, nodes).readAll();
-    checkAcyclic(in, nodes);
+    NodeOutline outline;
+    readNodes(in, *unit, outline);
+    RecordReader(in, nodes, outline).readAll();
+    checkAcyclic(in, outline);
     // The root is the first root node; the unit's module or UDP is the one
     // of the unit's name declared in the root.
     Tn_VerilogRoot* root = nullptr;
     for (size_t i = 0; i < nodes.size() && !root; ++i)
-        root = Tn_VerilogNode::cast<Tn_VerilogRoot>(static_cast<Tn_VerilogNode*>(nodes[i]));
+        if (Tn_Verilog::nodeTypeIsA(outline.types[i], Tn_Verilog::Root)) root = static_cast<Tn_VerilogRoot*>(nodes[i]);
     if (!root) in.invalid();
     unit->setRoot(root);
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const int32_t type = nodes[i]->nodeType();
+        const int32_t type = outline.types[i];
         // The delay a specify parameter selects is the loading run's choice.
         if (Tn_Verilog::nodeTypeIsA(type, Tn_Verilog::SpecParam))
             static_cast<Tn_VerilogSpecParam*>(nodes[i])->setDelaySelection(options.delaySelection());

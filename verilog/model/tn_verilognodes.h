@@ -24,11 +24,11 @@
 #include "verilog/model/tn_verilognodes.def"
 #undef TN_NODE
 
-// forEachField of n's own class: one switch per node instead of one
-// virtual call per field.
+// forEachField of n's own class, type being n's: one switch per node
+// instead of one virtual call per field.
 template <class V>
-void tnForEachField(Tn_VerilogNode& n, V& v) {
-    switch (n.nodeType()) {
+void tnForEachField(Tn_VerilogNode& n, int32_t type, V& v) {
+    switch (type) {
 #define TN_NODE(Name, Base, Kind, Fields)                          \
     case Tn_Verilog::Name:                                         \
         static_cast<Tn_Verilog##Name&>(n).forEachField(v);         \
@@ -37,6 +37,12 @@ void tnForEachField(Tn_VerilogNode& n, V& v) {
 #undef TN_NODE
     default: n.forEachField(v);
     }
+}
+
+// The same, asking n its type.
+template <class V>
+void tnForEachField(Tn_VerilogNode& n, V& v) {
+    tnForEachField(n, n.nodeType(), v);
 }
 
 #endif

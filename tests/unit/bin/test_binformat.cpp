@@ -344,6 +344,44 @@ TEST(BinFormat, OwnedChildrenMayBeSharedButNeverReachTheirOwner) {
     EXPECT_EQ(errorOf(p), "Format of library file '" + p + "' is invalid\n");
 }
 
+TEST(BinFormat, CyclesThroughListsAndIndexMapsAndDeepChainsAreFound) {
+    TempDir dir;
+    // An operation in its own operand list.
+    {
+        std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
+        Tn_VerilogConcatOp* c = u->factory().createConcatOp();
+        c->Operand.push_back(u->factory().createIntegerConst());
+        c->Operand.push_back(c);
+        const std::string p = writeFile(dir, "list.bin", Tn_BinSerializer::write(*u));
+        EXPECT_EQ(errorOf(p), "Format of library file '" + p + "' is invalid\n");
+    }
+    // A generate scope owning an array that owns, by index, that scope or another.
+    for (bool cycle : {false, true}) {
+        std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
+        Tn_VerilogGenerate* g = u->factory().createGenerate();
+        Tn_VerilogGenerateArray* a = u->factory().createGenerateArray();
+        g->GenerateArray.push_back(a);
+        a->Generate.insert(0, cycle ? g : u->factory().createGenerate());
+        const std::string p = writeFile(dir, cycle ? "map-cycle.bin" : "map.bin", Tn_BinSerializer::write(*u));
+        EXPECT_EQ(errorOf(p), cycle ? "Format of library file '" + p + "' is invalid\n" : "no error");
+    }
+    // A chain of 100,000 operations, each owning the one made after it: no
+    // owner comes after its children, and the search goes 100,000 deep.
+    for (bool cycle : {false, true}) {
+        std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
+        Tn_VerilogUnaryOp* first = u->factory().createUnaryOp();
+        Tn_VerilogUnaryOp* last = first;
+        for (int i = 0; i < 100000; ++i) {
+            Tn_VerilogUnaryOp* next = u->factory().createUnaryOp();
+            last->Operand = next;
+            last = next;
+        }
+        if (cycle) last->Operand = first;
+        const std::string p = writeFile(dir, cycle ? "chain-cycle.bin" : "chain.bin", Tn_BinSerializer::write(*u));
+        EXPECT_EQ(errorOf(p), cycle ? "Format of library file '" + p + "' is invalid\n" : "no error");
+    }
+}
+
 TEST(BinFormat, LoadedSpecParamsTakeTheLoadingRunsDelaySelection) {
     std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
     Tn_VerilogModule* m = moduleOf(*u);
