@@ -136,7 +136,7 @@ int32_t Tn_VpiWordHandle::get_int(int32_t property, const Options& o, Error& e) 
     case vpiType: return type(o, e);
     case vpiSize: return static_cast<int32_t>(array_->width());
     case vpiSigned: return array_->isSigned() ? 1 : 0;
-    case vpiLineNo: return array_->location().line;
+    case vpiLineNo: return array_->location().line();
     default: fail("Tn_Vpi::get: No such property", o, e); return -1;
     }
 }
@@ -147,7 +147,7 @@ Port_String Tn_VpiWordHandle::get_str(int32_t property, const Options& o, Error&
     switch (property) {
     case vpiName: return Port_String((std::string(array_->Name.c_str()) + index).c_str());
     case vpiFullName: return Port_String((std::string(array_->fullPath().c_str()) + index).c_str());
-    case vpiFile: return array_->location().file.str();
+    case vpiFile: return array_->location().file().str();
     default: fail("Tn_Vpi::get_str: No such property", o, e); return Port_String();
     }
 }

@@ -23,8 +23,8 @@ Tn_VpiHandlePtr Tn_VpiNodeQuery::handleTo(Tn_VerilogNode* n, Tn_VerilogScope* se
 void Tn_VpiNodeQuery::fail(const char* message, int32_t level) const {
     Tn_Location at = node ? node->location() : Tn_Location();
     // Module copies made for instances keep the place of their definition.
-    if (at.line == 0 && node && node->isA(Tn_Verilog::Module)) at = static_cast<Tn_VerilogModule*>(node)->DefLocation;
-    error.set(message, at.file.c_str(), at.line);
+    if (at.line() == 0 && node && node->isA(Tn_Verilog::Module)) at = static_cast<Tn_VerilogModule*>(node)->DefLocation;
+    error.set(message, at.file().c_str(), at.line());
     error.setLevel(level);
 }
 

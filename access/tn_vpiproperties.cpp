@@ -400,7 +400,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_TO_TYPEDEF(ScalarVar, tnVpiIsVariable),
 
     // Every node.
-    TN_VPI_INT(Node, vpiLineNo, n.location().line),
+    TN_VPI_INT(Node, vpiLineNo, n.location().line()),
 
     // Declarations with a value: the type information of what they declare.
     TN_VPI_ROW(Get, Declaration, vpiSize, q.result = static_cast<int32_t>(n.width()); return hasValueType(n);),
@@ -425,7 +425,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(Module, vpiTimeUnit, n.TimeUnit),
     TN_VPI_INT(Module, vpiTimePrecision, n.TimePrecision),
     TN_VPI_ROW(Get, Module, vpiUnconnDrive, return mapped(q, n.UnconnectedDrive.raw(), kUnconnDrive, kUnknownType);),
-    TN_VPI_INT(Module, vpiDefLineNo, n.DefLocation.line),
+    TN_VPI_INT(Module, vpiDefLineNo, n.DefLocation.line()),
     TN_VPI_INT(Module, tnVpiTimeStamp, n.TimeStamp),
     TN_VPI_INT(Module, tnVpiNoTimescale, n.HasTimescale ? 0 : 1),
     TN_VPI_INT(Module, tnVpiWeight, n.Weight),
@@ -667,16 +667,16 @@ Port_String fullNameOf(const Tn_VerilogName* name, const Tn_VpiNodeQuery& q) {
 }
 
 const Tn_VpiRow<GetStr> kGetStr[] = {
-    TN_VPI_STR(Node, vpiFile, n.location().file.str()),
+    TN_VPI_STR(Node, vpiFile, n.location().file().str()),
     TN_VPI_STR(Declaration, vpiName, n.pathName()),
     TN_VPI_STR(Declaration, vpiFullName, n.fullPath()),
     TN_VPI_STR(Name, vpiName, n.nameText()),
     TN_VPI_STR(Name, vpiFullName, fullNameOf(&n, q)),
     TN_VPI_STR(Module, vpiDefName, n.DefName.str()),
-    TN_VPI_STR(Module, vpiDefFile, n.DefLocation.file.str()),
+    TN_VPI_STR(Module, vpiDefFile, n.DefLocation.file().str()),
     TN_VPI_STR(Module, tnVpiDefSecondaryName, n.DefSecondaryName.str()),
     TN_VPI_STR(UdpDefn, vpiDefName, n.DefName.str()),
-    TN_VPI_STR(UdpDefn, vpiDefFile, n.DefLocation.file.str()),
+    TN_VPI_STR(UdpDefn, vpiDefFile, n.DefLocation.file().str()),
     TN_VPI_ROW(GetStr, Primitive, vpiDefName,
                const int32_t k = n.PrimitiveType.raw();
                if (k == V::Seq || k == V::Comb || k == V::Udp) {
@@ -692,7 +692,7 @@ const Tn_VpiRow<GetStr> kGetStr[] = {
     TN_VPI_ROW(GetStr, Primitive, vpiDefFile,
                const Tn_VerilogUdpDefn* u = udpOf(n);
                if (!u) return false;
-               q.result = u->DefLocation.file.str(); return true;),
+               q.result = u->DefLocation.file().str(); return true;),
     TN_VPI_ROW(GetStr, Port, vpiName, q.result = n.Name.IsEmpty() ? n.EffectiveName.str() : n.Name.str(); return true;),
     TN_VPI_STR(SystemFunctionCall, vpiName, n.Name.str()),
     TN_VPI_STR(SystemTaskCall, vpiName, n.Name.str()),

@@ -76,4 +76,3 @@ void Tn_Node::operator delete(void* ptr, std::size_t size) {
 
 Tn_Node::~Tn_Node() {}
 
-Port_String Tn_Location::text() const { return Tn_Msg::locationText(file.c_str(), line); }

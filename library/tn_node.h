@@ -6,28 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "util/tn_message.h"
-#include "util/tn_symbol.h"
+#include "library/tn_location.h"
 
 class Tn_OStream;
 
 // The column (1-based, 0 when unknown) fills what would be padding after
 // the line, so a node keeps it at no cost; dumps show file and line only.
-struct Tn_Location {
-    Tn_Symbol file;
-    int32_t line = 0;
-    int32_t column = 0;
-
-    Tn_Location() {}
-    Tn_Location(const Tn_Symbol& f, int32_t l, int32_t c = 0) : file(f), line(l), column(c) {}
-    // The prefix of every message about this place: "\"f\" line 3 ", "\"f\" "
-    // without a line, "line 3 " without a file, empty without either.
-    Port_String text() const;
-    // The place messages about it are issued at (TN_ISSUE_LOC).
-    operator Tn_Msg::Place() const { return Tn_Msg::Place(file.c_str(), line, column); }
-    bool operator==(const Tn_Location& o) const { return file == o.file && line == o.line && column == o.column; }
-};
-
 class Tn_Node {
 public:
     virtual ~Tn_Node();

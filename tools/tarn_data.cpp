@@ -95,7 +95,7 @@ Json instanceJson(Tn_VerilogNode* item, Tn_VerilogModule* m) {
     Json j;
     j["name"] = textOrNull(str(inst->Name));
     j["module"] = str(inst->DefName);
-    j["line"] = inst->location().line;
+    j["line"] = inst->location().line();
     j["range"] = array ? textOrNull(W::rangeText(array->Range)) : Json(nullptr);
     j["generate"] = inst->Parent != m && !(array && array->Parent == m);
     Json params = Json::array();
@@ -122,8 +122,8 @@ Json instanceJson(Tn_VerilogNode* item, Tn_VerilogModule* m) {
 Json moduleHeadJson(Tn_VerilogModule* m) {
     Json j;
     j["name"] = str(m->Name);
-    j["file"] = str(m->location().file);
-    j["line"] = m->location().line;
+    j["file"] = str(m->location().file());
+    j["line"] = m->location().line();
     Json params = Json::array();
     for (Tn_VerilogParameter* p : m->Parameter) params.push_back(parameterJson(p));
     j["parameters"] = params;

@@ -12,7 +12,7 @@
 class Tn_Symbol {
 public:
     // The empty text (cheap: parsers make many empty symbols).
-    Tn_Symbol() : s_(&s_empty) {}
+    constexpr Tn_Symbol() : s_(&s_empty) {}
     Tn_Symbol(const Port_String& text) : s_(intern(text.c_str(), static_cast<size_t>(text.GetLength()))) {}
     Tn_Symbol(const char* text);
     Tn_Symbol(const char* text, size_t length) : s_(intern(text, length)) {}

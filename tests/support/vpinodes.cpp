@@ -38,7 +38,7 @@ std::vector<Tn_VerilogNode*> vpiTreeNodes(Tn_Vpi& vpi) {
 
 Tn_VerilogNode* vpiTreeNode(Tn_Vpi& vpi, int32_t nodeType, int32_t line) {
     for (Tn_VerilogNode* n : vpiTreeNodes(vpi))
-        if (n->isA(nodeType) && (line == 0 || n->location().line == line)) return n;
+        if (n->isA(nodeType) && (line == 0 || n->location().line() == line)) return n;
     return nullptr;
 }
 

@@ -177,8 +177,8 @@ public:
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) {
         if (!f.persistent) return;
-        l.file = in_.string();
-        l.line = static_cast<int32_t>(in_.u32());
+        const Tn_Symbol file = in_.string();
+        l = Tn_Location(file, static_cast<int32_t>(in_.u32()));
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) {
         if (f.persistent) n = owned(f);
@@ -373,8 +373,8 @@ std::unique_ptr<Tn_LibraryUnit> readVHDL(Input& in, const Port_String& library, 
     for (uint32_t i = 0; i < n; ++i)
         if (!unit->create(static_cast<int32_t>(types[i]))) in.invalid();
     for (Tn_VHDLNode* node : unit->nodeList()) {
-        node->location().file = in.string();
-        node->location().line = static_cast<int32_t>(in.u32());
+        const Tn_Symbol file = in.string();
+        node->location() = Tn_Location(file, static_cast<int32_t>(in.u32()));
         if (Tn_VHDLDeclaration* d = Tn_VHDLNode::cast<Tn_VHDLDeclaration>(node)) d->Name = in.string();
         if (Tn_VHDLEntity* e = Tn_VHDLNode::cast<Tn_VHDLEntity>(node)) e->Architecture = in.string();
     }

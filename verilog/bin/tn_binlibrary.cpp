@@ -167,7 +167,7 @@ bool Tn_BinLibrary::store(LudLibMap& map, const Port_String& library, const Port
     const std::string bytes = Tn_BinSerializer::write(v);
     Port_String source;
     if (unit.unitKind() != Tn_LibraryUnit::VERILOG_DESIGN) {
-        if (Tn_VerilogScope* n = static_cast<Tn_VerilogDesignUnit&>(unit).node()) source = n->location().file.str();
+        if (Tn_VerilogScope* n = static_cast<Tn_VerilogDesignUnit&>(unit).node()) source = n->location().file().str();
     }
     LudLibUnit entry(unit.name(), Port_String(), type, source, Port_String(), UT_TIME::Time());
     return storeBytes(map, library, dir, bytes, entry, shared);

@@ -47,8 +47,8 @@ public:
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) override {
         if (!f.persistent) return;
-        out_.string(l.file.str());
-        out_.u32(static_cast<uint32_t>(l.line));
+        out_.string(l.file().str());
+        out_.u32(static_cast<uint32_t>(l.line()));
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override { ref(f, n); }
     void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& n) override { ref(f, n); }
@@ -144,7 +144,7 @@ std::string Tn_BinSerializer::write(Tn_VerilogLibraryUnit& unit) {
     } else if (unit.root()) {
         where = unit.root()->location();
     }
-    header(out, unit.unitKind(), where.file.str(), where.line);
+    header(out, unit.unitKind(), where.file().str(), where.line());
     const auto& nodes = table.nodes();
     out.bytes.reserve(out.bytes.size() + nodes.size() * 48);
     out.u32(static_cast<uint32_t>(nodes.size()));

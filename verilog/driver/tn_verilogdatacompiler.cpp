@@ -65,5 +65,5 @@ int Tn_VerilogDataCompiler::readMore(const Tn_StringList& files, Tn_VerilogDesig
 
 void Tn_VerilogDataCompiler::keepPrimitives() {
     for (const Tn_VerilogDataParser::Primitive& p : parser_->primitives())
-        primitives_.push_back(Primitive{p.name.str(), p.location.file.str(), p.location.line});
+        primitives_.push_back(Primitive{p.name.str(), p.location.file().str(), p.location.line()});
 }

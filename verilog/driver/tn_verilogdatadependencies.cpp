@@ -43,7 +43,7 @@ void Tn_VerilogDataDependencies::index(Tn_VerilogDesign& design,
         Tn_VerilogModule* m = i->Module;
         if (!m) continue;
         // The first definition of a name is the one a compile would take.
-        into.emplace(m->Name.str(), Definition{m, m->location().file.str()});
+        into.emplace(m->Name.str(), Definition{m, m->location().file().str()});
     }
 }
 

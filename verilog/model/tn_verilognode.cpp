@@ -113,7 +113,7 @@ public:
     Dumper(Tn_OStream& out, int indent) : out_(out), indent_(indent) {}
 
     void location(const Tn_FieldInfo& f, Tn_Location& l) override {
-        line(Port_String::doFormat("%s = %s:%d", f.label, l.file.c_str(), l.line));
+        line(Port_String::doFormat("%s = %s:%d", f.label, l.file().c_str(), l.line()));
     }
     void child(const Tn_FieldInfo& f, Tn_VerilogNode*& c) override {
         if (c)

@@ -64,7 +64,7 @@ void Tn_VHDLNode::dump(Tn_OStream& out, const char* label, int indent) const {
 }
 
 void Tn_VHDLNode::dumpFields(Tn_OStream& out, int indent) const {
-    indentLine(out, indent, Port_String::doFormat("Location = %s:%d", location().file.c_str(), location().line));
+    indentLine(out, indent, Port_String::doFormat("Location = %s:%d", location().file().c_str(), location().line()));
 }
 
 void Tn_VHDLDeclaration::dumpFields(Tn_OStream& out, int indent) const {

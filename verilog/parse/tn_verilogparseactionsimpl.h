@@ -276,7 +276,7 @@ inline const std::string& textOf(const Tn_VerilogTok& t) { return t.text.str().s
 
 // A syntax error found by a hook, at a token: throw TN_SYNTAX_ERROR(tok, Name, args...).
 inline Tn_VerilogSyntaxError syntaxError(const Tn_VerilogTok& t, Tn_Msg::Id id, const Port_String& text) {
-    return Tn_VerilogSyntaxError(id, text, t.location.file.c_str(), t.location.line, t.location.column);
+    return Tn_VerilogSyntaxError(id, text, t.location.file().c_str(), t.location.line(), t.location.column());
 }
 #define TN_SYNTAX_ERROR(tok, Name, ...) syntaxError(tok, ::Tn_Msg::Name, TN_TEXT(Name, ##__VA_ARGS__))
 
@@ -290,7 +290,7 @@ T* deep(Impl& d, T* node, std::initializer_list<const Tn_VerilogNode*> children)
     if (depth > static_cast<unsigned>(Tn_VerilogParseActions::kMaxTreeDepth)) {
         const Tn_Location& l = node->location();
         throw Tn_VerilogNestingException(Tn_Msg::TreeTooDeep, TN_TEXT(TreeTooDeep, Tn_VerilogParseActions::kMaxTreeDepth),
-                                         l.file.c_str(), l.line, l.column);
+                                         l.file().c_str(), l.line(), l.column());
     }
     const uint32_t id = node->id();
     d.depths.set(id, static_cast<uint16_t>(depth));

@@ -153,10 +153,10 @@ TEST_F(VpiValues, ConstantsInstancesGenerateScopesAttributesAndTableRows) {
     // loop: the genvar's value in it.
     std::vector<int32_t> elements, scopes;
     for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi())) {
-        if (n->location().line == 14 && n->isA(V::ModuleInstance))
+        if (n->location().line() == 14 && n->isA(V::ModuleInstance))
             elements.push_back(value(vpiHandleOn(d.vpi(), n), vpiIntVal).value.integer);
         // (The loop's own template scope is no element: it has no index.)
-        if (n->location().line == 16 && n->isA(V::Generate)) {
+        if (n->location().line() == 16 && n->isA(V::Generate)) {
             s_vpi_value v = value(vpiHandleOn(d.vpi(), n), vpiDecStrVal);
             if (!static_cast<Tn_VerilogGenerate*>(n)->Index) {
                 EXPECT_EQ(d.error(), "Tn_Vpi::get_value: Could not evaluate");

@@ -211,7 +211,7 @@ TEST(BinFormat, RepeatedStringIsWrittenOnceThenByNumber) {
     std::unique_ptr<Tn_LibraryUnit> back = readBack(writeFile(dir, "m.bin", b));
     Tn_VerilogModule* bm = static_cast<Tn_VerilogModule*>(static_cast<Tn_VerilogDesignUnit&>(*back).node());
     EXPECT_EQ(bm->DefName.str(), "f.v");
-    EXPECT_EQ(bm->location().file.str(), "f.v");
+    EXPECT_EQ(bm->location().file().str(), "f.v");
 }
 
 TEST(BinFormat, UnsizedVectorIsWrittenWithWidthZeroAndReadsBackUnsized) {

@@ -87,7 +87,7 @@ TEST(BinLibrary, AddingAUnitTwiceKeepsTheSecond) {
     EXPECT_EQ(m.open("work")->units().size(), 1u);
     Tn_BinLibraryManager other("", dir.path().c_str(), false, Tn_VerilogOptions());
     Tn_LibraryUnit* u = other.open("work")->find("m");
-    EXPECT_EQ(static_cast<Tn_VerilogDesignUnit*>(u)->node()->location().file.str(), "second.v");
+    EXPECT_EQ(static_cast<Tn_VerilogDesignUnit*>(u)->node()->location().file().str(), "second.v");
     EXPECT_EQ(other.open("work")->units().size(), 1u);
 }
 
@@ -121,7 +121,7 @@ TEST(BinLibrary, SearchAllGoesThroughTheMapOrderThenLThenWork) {
     EXPECT_EQ(m.libraryNames(), (std::vector<Port_String>{"zeta", "alpha", "other", "work"}));
     EXPECT_TRUE(Port::File::isdir((dir / "z").c_str()));
     auto fileOf = [](Tn_LibraryUnit* u) {
-        return u ? static_cast<Tn_VerilogDesignUnit*>(u)->node()->location().file.str() : std::string("none");
+        return u ? static_cast<Tn_VerilogDesignUnit*>(u)->node()->location().file().str() : std::string("none");
     };
     Tn_BinLibraryManager fresh((dir / "lib.ini").c_str(), (dir / "root").c_str(), false, Tn_VerilogOptions());
     Tn_LibraryDesignUnitLocator all(fresh, "work", {}, true);

@@ -34,7 +34,7 @@ protected:
         Tn_LibraryUnit* u = locator->findVerilogUnit(module);
         if (!u) return "";
         Tn_VerilogNode* n = static_cast<Tn_VerilogDesignUnit*>(u)->node();
-        return n->location().file.c_str();
+        return n->location().file().c_str();
     }
     // How often a file was read ("Compiling verilog file" status messages).
     int readings(const std::string& path) const {

@@ -367,7 +367,7 @@ TEST(NodeCopy, ValuesAreCopiedMemberwise) {
     Tn_VerilogTableEntry* c = static_cast<Tn_VerilogTableEntry*>(t->clone(u.f));
     EXPECT_EQ(c->TableRow.str().str(), "0 1 : 1");
     EXPECT_EQ(static_cast<TableRowType>(c->RowType), LevelRow);
-    EXPECT_EQ(c->location().line, 9);
+    EXPECT_EQ(c->location().line(), 9);
     EXPECT_EQ(dumpOf(c, "X").substr(dumpOf(c, "X").find('\n')), dumpOf(t, "X").substr(dumpOf(t, "X").find('\n')));
 }
 

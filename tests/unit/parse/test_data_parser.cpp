@@ -58,7 +58,7 @@ TEST_F(DataParserTest, EachModuleIsAnInstanceOfTheRootAndInstancesReferToPlaceho
     EXPECT_TRUE(placeholder->Port.empty());
     EXPECT_EQ(a->ModuleInstance[1]->Module, placeholder);
     EXPECT_STREQ(a->ModuleInstance[0]->DefName.c_str(), "b");
-    EXPECT_EQ(b->location().line, 2);
+    EXPECT_EQ(b->location().line(), 2);
 }
 
 TEST_F(DataParserTest, FunctionsTasksSpecifyAndUdpsLeaveOnlyTheStructure) {
@@ -298,7 +298,7 @@ TEST_F(DataParserTest, SkippingStopsWhereTheTokensSayAndKeepsTheirPlaces) {
     EXPECT_EQ(sink.errors()[1], loc(6) + "expecting \";\", found 'endmodule'\n");
     ASSERT_EQ(r.modules().size(), 1u);
     EXPECT_STREQ(r.modules()[0]->Name.c_str(), "b");
-    EXPECT_EQ(r.modules()[0]->location().line, 2);
+    EXPECT_EQ(r.modules()[0]->location().line(), 2);
 }
 
 TEST_F(DataParserTest, DeepNestingEndsInAnErrorAndLongChainsDoNot) {

@@ -164,7 +164,7 @@ TEST_F(ParserUdp, CombinationalAndSequentialTables) {
     ASSERT_EQ(mux->TableEntry.size(), 5u);
     EXPECT_EQ(mux->TableEntry[0]->TableRow.str().str(), "00?:0");
     EXPECT_EQ(mux->TableEntry[0]->RowType, CombinationalRow);
-    EXPECT_EQ(mux->TableEntry[3]->location().line, 6);
+    EXPECT_EQ(mux->TableEntry[3]->location().line(), 6);
     Tn_VerilogUdpDefn* dff = result.udp("dff");
     ASSERT_NE(dff, nullptr);
     EXPECT_EQ(dff->PrimitiveType, Seq);

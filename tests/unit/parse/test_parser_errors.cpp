@@ -85,19 +85,17 @@ TEST_F(ParserErrors, AScannerErrorSkipsTheRestOfItsFile) {
     EXPECT_EQ(sink.places(), Texts{dir / "t.v" + ":3:10"});
 }
 
-// Nodes keep the column of their first token, in what was padding after the
-// line: a location is no bigger than before.
+// Nodes keep the column of their first token; a location is one word.
 TEST_F(ParserErrors, NodesKeepTheirColumnAtNoCost) {
-    static_assert(sizeof(Tn_Location) == sizeof(Tn_Symbol) + 2 * sizeof(int32_t), "column in the padding");
-    EXPECT_EQ(sizeof(Tn_Location), sizeof(void*) == 8 ? 16u : 12u);
+    static_assert(sizeof(Tn_Location) == 8, "file, line and column in one word");
     result = parse("  module m;\n\twire w;\n   assign w = 1'b0;\nendmodule\n");
     Tn_VerilogModule* m = result.module("m");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->location().line, 1);
-    EXPECT_EQ(m->location().column, 3);
+    EXPECT_EQ(m->location().line(), 1);
+    EXPECT_EQ(m->location().column(), 3);
     ASSERT_EQ(m->ContAssign.size(), 1u);
-    EXPECT_EQ(m->ContAssign[0]->location().line, 3);
-    EXPECT_EQ(m->ContAssign[0]->location().column, 11);  // at its target
+    EXPECT_EQ(m->ContAssign[0]->location().line(), 3);
+    EXPECT_EQ(m->ContAssign[0]->location().column(), 11);  // at its target
     // The dump format shows file and line only, as before.
     EXPECT_NE(dumpOf(m).find("Location = " + dir / "t.v" + ":1\n"), std::string::npos) << dumpOf(m);
 }

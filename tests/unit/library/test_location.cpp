@@ -1,0 +1,78 @@
+// Source places packed in one word read back exactly as they were made,
+// whether they fit the word or not.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/tn_location.h"
+
+namespace {
+
+void expectPlace(const Tn_Location& l, const char* file, int32_t line, int32_t column) {
+    EXPECT_EQ(l.file().str(), file);
+    EXPECT_EQ(l.line(), line);
+    EXPECT_EQ(l.column(), column);
+}
+
+TEST(Location, EveryPlaceReadsBackAsMadeAtTheEdgesOfTheWord) {
+    expectPlace(Tn_Location(), "", 0, 0);
+    const Tn_Symbol f("dir/f.v");
+    struct Case {
+        int32_t line, column;
+    } cases[] = {
+        {1, 1},          {0, 0},          {2147483647, 0},  // the largest line that fits
+        {7, 65535},      {7, 65536},      {7, 2147483647},  // columns on either side of the edge
+        {-1, 3},         {-2147483647 - 1, 0}, {5, -4},     // what a `line directive or a caller may give
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.column));
+        const Tn_Location l(f, c.line, c.column);
+        expectPlace(l, "dir/f.v", c.line, c.column);
+        // Equal to the same place made again, whichever way each is kept.
+        EXPECT_TRUE(l == Tn_Location(f, c.line, c.column));
+        EXPECT_FALSE(l == Tn_Location(f, c.line, c.column == 9 ? 8 : 9));
+        EXPECT_FALSE(l == Tn_Location(Tn_Symbol("g.v"), c.line, c.column));
+        // A message is placed where the location says.
+        const Tn_Msg::Place p = l;
+        EXPECT_STREQ(p.file, "dir/f.v");
+        EXPECT_EQ(p.line, c.line);
+        EXPECT_EQ(p.column, c.column);
+    }
+    // No file: only the line is told.
+    expectPlace(Tn_Location(Tn_Symbol(), 12, 4), "", 12, 4);
+    EXPECT_EQ(Tn_Location(Tn_Symbol(), 12, 4).text().str(), Tn_Msg::locationText("", 12).str());
+    EXPECT_EQ(Tn_Location(f, 12, 70000).text().str(), Tn_Msg::locationText("dir/f.v", 12).str());
+}
+
+TEST(Location, SettersChangeOnePartAndKeepTheOthers) {
+    Tn_Location l(Tn_Symbol("a.v"), 10, 20);
+    l.setColumn(100000);  // no longer fits
+    expectPlace(l, "a.v", 10, 100000);
+    l.setLine(11);
+    expectPlace(l, "a.v", 11, 100000);
+    l.setColumn(3);  // fits again
+    expectPlace(l, "a.v", 11, 3);
+    l.setFile(Tn_Symbol("b.v"));
+    expectPlace(l, "b.v", 11, 3);
+    EXPECT_TRUE(l == Tn_Location(Tn_Symbol("b.v"), 11, 3));
+}
+
+TEST(Location, MoreFilesThanTheWordNumbersStillReadBack) {
+    // 70,000 files, past the 65,535 the word numbers; each place twice, to
+    // use the number of a file seen before.
+    std::vector<Tn_Location> places;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 70000; ++i) places.push_back(Tn_Location(Tn_Symbol("file" + std::to_string(i) + ".v"), i, round));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 70000; i += 997) {
+            const Tn_Location& l = places[static_cast<size_t>(round * 70000 + i)];
+            ASSERT_EQ(l.file().str(), "file" + std::to_string(i) + ".v");
+            ASSERT_EQ(l.line(), i);
+            ASSERT_EQ(l.column(), round);
+        }
+    EXPECT_TRUE(places[69999] == Tn_Location(Tn_Symbol("file69999.v"), 69999, 0));
+    EXPECT_FALSE(places[69999] == places[69998]);
+}
+
+}  // namespace
