@@ -11,17 +11,18 @@
 namespace {
 
 // Interned texts never move or die: the deque keeps element addresses. The
-// index is open addressing, at most half full, over 8-byte slots (32 bits
-// of the hash and the text's number), so that the slots of a large design
-// stay as close to the cache as they can: parsers intern every name they
-// read, and on big netlists nearly every lookup misses the cache at its slot.
+// index is open addressing, at most three quarters full, over 8-byte slots
+// (32 bits of the hash and the text's number), so that the slots of a large
+// design stay as close to the cache as they can: parsers intern every name
+// they read, and on big netlists nearly every lookup misses the cache at its
+// slot (a longer probe mostly stays in the slot's cache line).
 struct SymbolTable {
     struct Slot {
         uint32_t tag;
         uint32_t text;  // number in texts, plus one; 0: free
     };
     std::deque<Port_String> texts;
-    std::vector<uint64_t> hashes;  // of texts, by number: growing reads no text
+    std::vector<uint32_t> hashes;  // the slot bits of the texts' hashes, by number: growing reads no text
     std::vector<Slot> slots = std::vector<Slot>(1024, Slot{0, 0});
     size_t used = 0;
 
@@ -56,7 +57,7 @@ const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
     const uint64_t hash = std::hash<std::string_view>()(std::string_view(text, length));
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = t.slots.size() - 1;
-    size_t i = hash & mask;
+    size_t i = static_cast<uint32_t>(hash) & mask;  // the bits growing keeps
     for (;; i = (i + 1) & mask) {
         const SymbolTable::Slot& s = t.slots[i];
         if (!s.text) break;
@@ -68,9 +69,9 @@ const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
     // Slots number texts in 32 bits; memory runs out long before.
     if (t.texts.size() >= UINT32_MAX) throw std::length_error("too many distinct names");
     t.texts.emplace_back(text, static_cast<int>(length));
-    t.hashes.push_back(hash);
+    t.hashes.push_back(static_cast<uint32_t>(hash));
     t.slots[i] = SymbolTable::Slot{tag, static_cast<uint32_t>(t.texts.size())};
-    if (++t.used * 2 > t.slots.size()) t.grow();
+    if (++t.used * 4 > t.slots.size() * 3) t.grow();
     return &t.texts.back();
 }
 
