@@ -4,9 +4,8 @@
 
 namespace {
 
-thread_local Tn_VerilogExpressionCache* t_active = nullptr;
 
-// 64k entries of 16 bytes: deeper expressions than the parser allows fit.
+// 64k entries of 24 bytes: deeper expressions than the parser allows fit.
 const size_t kEntries = size_t(1) << 16;
 
 size_t slotOf(const Tn_Node* node) {
@@ -18,17 +17,13 @@ size_t slotOf(const Tn_Node* node) {
 Tn_VerilogExpressionCache::Tn_VerilogExpressionCache(const Tn_NodeTable& nodes)
     : nodes_(nodes) {}
 
-Tn_VerilogExpressionCache::Scope::Scope(Tn_VerilogExpressionCache* cache) : previous_(t_active) { t_active = cache; }
-
-Tn_VerilogExpressionCache::Scope::~Scope() { t_active = previous_; }
-
-Tn_VerilogExpressionCache* Tn_VerilogExpressionCache::active() { return t_active; }
+Tn_VerilogExpressionCache* Tn_VerilogExpressionCache::s_active = nullptr;
 
 void Tn_VerilogExpressionCache::changed() {
-    Tn_VerilogExpressionCache* c = t_active;
+    Tn_VerilogExpressionCache* c = s_active;
     if (!c || c->entries_.empty()) return;
     if (++c->generation_ == 0) {  // wrapped: no entry may look current
-        c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0});
+        c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
         c->generation_ = 1;
     }
 }
@@ -38,19 +33,21 @@ bool Tn_VerilogExpressionCache::find(const Tn_Node* node, Question q, uint32_t& 
     const Entry& e = entries_[slotOf(node)];
     const uint8_t bit = static_cast<uint8_t>(1u << q);
     if (e.node != node || e.generation != generation_ || !(e.known & bit)) return false;
-    answer = q == Width ? e.width : (e.yes & bit ? 1u : 0u);
+    answer = q == Width ? e.width : q == Declaration ? e.declaration : (e.yes & bit ? 1u : 0u);
     return true;
 }
 
 void Tn_VerilogExpressionCache::keep(const Tn_Node* node, Question q, uint32_t answer) {
     if (!node || nodes_.at(node->id()) != node) return;
-    if (entries_.empty()) entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0});
+    if (entries_.empty()) entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
     Entry& e = entries_[slotOf(node)];
-    if (e.node != node || e.generation != generation_) e = Entry{node, 0, generation_, 0, 0};
+    if (e.node != node || e.generation != generation_) e = Entry{node, 0, 0, generation_, 0, 0};
     const uint8_t bit = static_cast<uint8_t>(1u << q);
     e.known |= bit;
     if (q == Width)
         e.width = answer;
+    else if (q == Declaration)
+        e.declaration = answer;
     else if (answer)
         e.yes |= bit;
     else

@@ -5,34 +5,38 @@
 // tree, so asking it of every operator of a deep expression would cost the
 // square of the depth.
 //
-// A cache is active on a thread while a Scope lives (design access makes
-// one per request). Outside one nothing is kept: during elaboration the
-// answers change as names resolve and parameters take their values. Only
-// nodes of the design's own table are kept (a node made for one handle dies
-// with it, and its address may be reused). Entries are direct-mapped by
-// address: a collision forgets the older answer, and memory stays bounded.
-// What design access changes as it asks (a name resolved on first use, a
-// function found not to be constant) calls changed(), which forgets every
-// answer kept.
+// A cache is active while a Scope lives (design access makes one per
+// request); outside one nothing is kept: during elaboration the answers
+// change as names resolve and parameters take their values. There is one
+// active cache per process, not per thread: like interned names, places
+// and node storage, the model is used from one thread at a time, and a
+// thread-local would cost a call into the dynamic loader on every question
+// asked from the shared library. Only nodes of the design's own table are
+// kept (a node made for one handle dies with it, and its address may be
+// reused). Entries are direct-mapped by address: a collision forgets the
+// older answer, and memory stays bounded. What design access changes as it
+// asks (a name resolved on first use, a function found not to be constant)
+// calls changed(), which forgets every answer kept.
 #ifndef TARN_TN_VERILOGEXPRESSIONCACHE_H
 #define TARN_TN_VERILOGEXPRESSIONCACHE_H
 
 #include <cstdint>
 #include <vector>
 
+#include "library/tn_node.h"
 #include "library/tn_nodetable.h"
 
 class Tn_VerilogExpressionCache {
 public:
-    enum Question { Width, Real, Signed, Constant };
+    enum Question { Width, Real, Signed, Constant, Declaration };
 
     explicit Tn_VerilogExpressionCache(const Tn_NodeTable& nodes);
 
-    // Makes cache the active one of this thread while it lives (null: none).
+    // Makes cache the active one while it lives (null: none).
     class Scope {
     public:
-        explicit Scope(Tn_VerilogExpressionCache* cache);
-        ~Scope();
+        explicit Scope(Tn_VerilogExpressionCache* cache) : previous_(s_active) { s_active = cache; }
+        ~Scope() { s_active = previous_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -52,17 +56,34 @@ public:
         return answer;
     }
 
+    // The declaration a name denotes: kept, or found (and kept when a cache
+    // is active and the declaration is the design's).
+    template <class T, class Find>
+    static T* askDeclaration(const Tn_Node* name, Find find) {
+        Tn_VerilogExpressionCache* cache = active();
+        uint32_t number;
+        if (cache && cache->find(name, Declaration, number)) return static_cast<T*>(cache->nodeNumbered(number));
+        T* found = find();
+        if (cache && cache->owns(found)) cache->keep(name, Declaration, found ? found->id() + 1 : 0);
+        return found;
+    }
+
     // The design changed under the active cache: what it kept is stale.
     static void changed();
 
 private:
-    static Tn_VerilogExpressionCache* active();
+    static Tn_VerilogExpressionCache* active() { return s_active; }
+    static Tn_VerilogExpressionCache* s_active;
     bool find(const Tn_Node* node, Question q, uint32_t& answer) const;
     void keep(const Tn_Node* node, Question q, uint32_t answer);
+    // Nodes as the Declaration answer numbers them: id plus one, 0 for none.
+    bool owns(const Tn_Node* node) const { return !node || nodes_.at(node->id()) == node; }
+    Tn_Node* nodeNumbered(uint32_t number) const { return number ? nodes_.at(number - 1) : nullptr; }
 
     struct Entry {
         const Tn_Node* node;
         uint32_t width;
+        uint32_t declaration;  // numbered as nodeNumbered() reads it
         uint16_t generation;  // entries of an older generation are stale
         uint8_t known;        // one bit per question
         uint8_t yes;          // the answers of the yes/no questions

@@ -182,8 +182,11 @@ bool Tn_VerilogName::bounds(int32_t& msb, int32_t& lsb) const {
 // A module's own name denotes the module.
 Tn_VerilogDeclaration* Tn_VerilogSimpleName::declaration() const {
     if (!Scope) return nullptr;
-    if (Tn_VerilogDeclaration* d = Scope->findDeclaration(Name)) return d;
-    return Scope->isA(Module) && Scope->hasOwnName(Name) ? Scope.get() : nullptr;
+    // Asked of every name on the way to a width, a type or a value.
+    return Tn_VerilogExpressionCache::askDeclaration<Tn_VerilogDeclaration>(this, [this]() -> Tn_VerilogDeclaration* {
+        if (Tn_VerilogDeclaration* d = Scope->findDeclaration(Name)) return d;
+        return Scope->isA(Module) && Scope->hasOwnName(Name) ? Scope.get() : nullptr;
+    });
 }
 
 bool Tn_VerilogSimpleName::isResolved() const { return Scope.get() != nullptr; }

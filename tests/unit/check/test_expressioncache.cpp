@@ -4,10 +4,14 @@
 // as the nodes do without it.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "access/tn_vpibase.h"
 #include "tests/support/nodeunit.h"
 #include "tests/support/vpi.h"
 #include "tests/support/vpinodes.h"
 #include "verilog/check/tn_verilogexpressioncache.h"
+#include "verilog/model/tn_verilogdesign.h"
 #include "verilog/model/tn_verilognodes.h"
 
 namespace {
@@ -109,4 +113,40 @@ TEST(ExpressionCache, DesignAccessAnswersAsTheNodesDo) {
             ++checked;
         }
     EXPECT_GE(checked, 40u);
+}
+
+// Names of one text in different scopes (a port, a task's local of the same
+// name, a named block's, a module's own name in a hierarchical reference)
+// denote different declarations; with the cache active each name keeps its
+// own, asked in both orders, and a change forgets them.
+TEST(ExpressionCache, EachNameKeepsTheDeclarationItDenotes) {
+    VpiDesign d(
+        "module m(input [3:0] a, output [3:0] y);\n"
+        "  reg [7:0] r;\n"
+        "  task t; reg [1:0] a; begin a = 1; r = a; end endtask\n"
+        "  always @(a) begin : b reg [5:0] a; a = 2; r = a + m.r; end\n"
+        "  assign y = a;\n"
+        "endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
+    ASSERT_TRUE(base && base->design());
+    std::vector<Tn_VerilogSimpleName*> names;
+    std::vector<Tn_VerilogDeclaration*> denoted;  // as found with no cache
+    for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi()))
+        if (Tn_VerilogSimpleName* s = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(n)) {
+            names.push_back(s);
+            denoted.push_back(s->declaration());
+        }
+    ASSERT_GE(names.size(), 9u);
+    std::set<const Tn_VerilogDeclaration*> distinct(denoted.begin(), denoted.end());
+    EXPECT_GE(distinct.size(), 5u);  // the three a's, r and y at least
+    Cache cache(base->design()->nodes());
+    Cache::Scope active(&cache);
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) Cache::changed();
+        for (size_t i = 0; i < names.size(); ++i) {
+            const size_t k = pass == 1 ? names.size() - 1 - i : i;
+            EXPECT_EQ(names[k]->declaration(), denoted[k]) << names[k]->locationText().c_str() << " pass " << pass;
+        }
+    }
 }
