@@ -7,6 +7,7 @@
 
 #include "util/tn_message.h"
 #include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/model/tn_veriloginstances.h"
@@ -39,13 +40,24 @@ void appendPathName(std::string& path, const Tn_VerilogDeclaration& d) {
     }
 }
 
-// The names from the outermost kept scope down to d, joined by dots. keep
-// decides how far up the path goes; loops, since hierarchies may be deep.
-// An array of scopes adds nothing above its elements, whose names carry
+// The first scope above d that d's path names, or null: keep decides how
+// far up the path goes. An unnamed generate region adds nothing to a path,
+// and an array of scopes adds nothing above its elements, whose names carry
 // the index ("top.u[3].w"); what the array itself declares is under its
 // name ("top.u.n").
 template <class Keep>
-Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
+const Tn_VerilogScope* pathParent(const Tn_VerilogDeclaration* d, Keep keep) {
+    int32_t index;
+    for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
+        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*d, index))) return s;
+    return nullptr;
+}
+
+// The names from the outermost kept scope down to d, joined by dots: a
+// scope's path continues from that of its own path parent, so the parts
+// are those pathParent finds in turn. Loops, since hierarchies may be deep.
+template <class Keep>
+std::string pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
     // Innermost first; short paths (nearly all) need no allocation.
     const Tn_VerilogDeclaration* shortParts[16];
     std::vector<const Tn_VerilogDeclaration*> longParts;
@@ -59,17 +71,13 @@ Port_String pathOf(const Tn_VerilogDeclaration* d, Keep keep) {
         ++count;
     };
     auto part = [&](size_t i) { return count <= 16 ? shortParts[i] : longParts[i]; };
-    push(d);
-    int32_t index;
-    for (const Tn_VerilogScope* s = d->Parent; s && keep(s); s = s->Parent)
-        if (!isUnnamedRegion(s) && !(s->isA(Tn_Verilog::ScopeArray) && elementIndex(*part(count - 1), index)))
-            push(s);
+    for (const Tn_VerilogDeclaration* p = d; p; p = pathParent(p, keep)) push(p);
     std::string path;
     for (size_t i = count; i-- > 0;) {
         appendPathName(path, *part(i));
         if (i) path += '.';
     }
-    return Port_String(path);
+    return path;
 }
 
 bool constantIndex(const Tn_VerilogExpression* e, int32_t& index) {
@@ -112,11 +120,19 @@ Port_String Tn_VerilogDeclaration::pathName() const {
 }
 
 Port_String Tn_VerilogDeclaration::localPath() const {
-    return pathOf(this, [](const Tn_VerilogScope* s) { return s->isExpandedScope(); });
+    return Port_String(pathOf(this, [](const Tn_VerilogScope* s) { return s->isExpandedScope(); }));
 }
 
 Port_String Tn_VerilogDeclaration::fullPath() const {
-    return pathOf(this, [](const Tn_VerilogScope* s) { return !s->isRoot(); });
+    auto keep = [](const Tn_VerilogScope* s) { return !s->isRoot(); };
+    // Design access asks the full name of every object: the path of the
+    // scope it continues is kept while it answers.
+    const Tn_VerilogScope* parent = pathParent(this, keep);
+    if (!parent) return Port_String(pathOf(this, keep));
+    std::string path = Tn_VerilogExpressionCache::askPath(parent, [&] { return pathOf(parent, keep); });
+    path += '.';
+    appendPathName(path, *this);
+    return Port_String(path);
 }
 
 Port_String Tn_VerilogDeclaration::describe() const { return Port_String::doFormat("'%s'", Name.c_str()); }

@@ -8,6 +8,10 @@ namespace {
 // 64k entries of 24 bytes: deeper expressions than the parser allows fit.
 const size_t kEntries = size_t(1) << 16;
 
+// Scopes whose paths are kept: a walk goes down a hierarchy a few levels
+// at a time, and each scope's objects come together.
+const size_t kPaths = 256;
+
 size_t slotOf(const Tn_Node* node) {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(node) >> 3) * 0x9E3779B97F4A7C15ull >> 48) & (kEntries - 1);
 }
@@ -21,9 +25,10 @@ Tn_VerilogExpressionCache* Tn_VerilogExpressionCache::s_active = nullptr;
 
 void Tn_VerilogExpressionCache::changed() {
     Tn_VerilogExpressionCache* c = s_active;
-    if (!c || c->entries_.empty()) return;
+    if (!c) return;
     if (++c->generation_ == 0) {  // wrapped: no entry may look current
-        c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
+        if (!c->entries_.empty()) c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
+        if (!c->paths_.empty()) c->paths_.assign(kPaths, PathEntry{nullptr, 0, std::string()});
         c->generation_ = 1;
     }
 }
@@ -52,4 +57,9 @@ void Tn_VerilogExpressionCache::keep(const Tn_Node* node, Question q, uint32_t a
         e.yes |= bit;
     else
         e.yes &= static_cast<uint8_t>(~bit);
+}
+
+Tn_VerilogExpressionCache::PathEntry& Tn_VerilogExpressionCache::pathEntry(const Tn_Node* scope) {
+    if (paths_.empty()) paths_.assign(kPaths, PathEntry{nullptr, 0, std::string()});
+    return paths_[slotOf(scope) & (kPaths - 1)];
 }

@@ -21,6 +21,7 @@
 #define TARN_TN_VERILOGEXPRESSIONCACHE_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "library/tn_node.h"
@@ -68,6 +69,20 @@ public:
         return found;
     }
 
+    // The full path of a scope: kept, or made (and kept when a cache is
+    // active and the scope is the design's). The paths of everything a
+    // scope declares start with it.
+    template <class Make>
+    static std::string askPath(const Tn_Node* scope, Make make) {
+        Tn_VerilogExpressionCache* cache = active();
+        if (!cache) return make();
+        PathEntry& e = cache->pathEntry(scope);
+        if (e.scope == scope && e.generation == cache->generation_) return e.path;
+        std::string path = make();
+        if (cache->owns(scope)) e = PathEntry{scope, cache->generation_, path};
+        return path;
+    }
+
     // The design changed under the active cache: what it kept is stale.
     static void changed();
 
@@ -88,8 +103,16 @@ private:
         uint8_t known;        // one bit per question
         uint8_t yes;          // the answers of the yes/no questions
     };
+    struct PathEntry {
+        const Tn_Node* scope;
+        uint16_t generation;
+        std::string path;
+    };
+    PathEntry& pathEntry(const Tn_Node* scope);
+
     const Tn_NodeTable& nodes_;
     std::vector<Entry> entries_;  // made on first use
+    std::vector<PathEntry> paths_;  // the same, direct-mapped by scope
     uint16_t generation_ = 1;
 };
 

@@ -150,3 +150,46 @@ TEST(ExpressionCache, EachNameKeepsTheDeclarationItDenotes) {
         }
     }
 }
+
+// Full paths made from a kept scope path equal those made whole: through
+// instance arrays (whose elements carry the index), generate arrays and
+// unnamed generate blocks, named blocks and tasks; asked in both orders, so
+// that an object's path is made both before and after its scope's.
+TEST(ExpressionCache, FullPathsFromKeptScopePathsEqualThoseMadeWhole) {
+    VpiDesign d(
+        "module leaf(input i); wire w; endmodule\n"
+        "module top;\n"
+        "  wire [3:0] x;\n"
+        "  leaf u[1:0] (.i(x[1:0]));\n"
+        "  genvar g;\n"
+        "  generate for (g = 0; g < 2; g = g + 1) begin : gen\n"
+        "    wire v; leaf l (.i(v));\n"
+        "    if (g == 1) begin wire q; end\n"
+        "  end endgenerate\n"
+        "  task t; reg r; begin : inner reg s; end endtask\n"
+        "endmodule\n",
+        {"-top", "top"});
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
+    ASSERT_TRUE(base && base->design());
+    std::vector<const Tn_VerilogDeclaration*> decls;
+    std::vector<std::string> whole;
+    for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi()))
+        if (const Tn_VerilogDeclaration* decl = Tn_VerilogNode::cast<Tn_VerilogDeclaration>(n)) {
+            decls.push_back(decl);
+            whole.push_back(decl->fullPath().str());
+        }
+    std::set<std::string> paths(whole.begin(), whole.end());
+    for (const char* p : {"top.u[1]", "top.u[1].w", "top.u[0].i", "top.gen[1]", "top.gen[1].l.w", "top.gen[0].v",
+                          "top.gen[1].q", "top.t.inner.s"})
+        EXPECT_TRUE(paths.count(p)) << p;
+    Cache cache(base->design()->nodes());
+    Cache::Scope active(&cache);
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) Cache::changed();
+        for (size_t i = 0; i < decls.size(); ++i) {
+            const size_t k = pass == 1 ? i : decls.size() - 1 - i;
+            EXPECT_EQ(decls[k]->fullPath().str(), whole[k]) << " pass " << pass;
+        }
+    }
+}
