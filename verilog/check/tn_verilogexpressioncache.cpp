@@ -5,7 +5,7 @@
 namespace {
 
 
-// 64k entries of 24 bytes: deeper expressions than the parser allows fit.
+// 64k entries of 32 bytes: deeper expressions than the parser allows fit.
 const size_t kEntries = size_t(1) << 16;
 
 // Scopes whose paths are kept: a walk goes down a hierarchy a few levels
@@ -27,7 +27,7 @@ void Tn_VerilogExpressionCache::changed() {
     Tn_VerilogExpressionCache* c = s_active;
     if (!c) return;
     if (++c->generation_ == 0) {  // wrapped: no entry may look current
-        if (!c->entries_.empty()) c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
+        if (!c->entries_.empty()) c->entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0, 0, 0});
         if (!c->paths_.empty()) c->paths_.assign(kPaths, PathEntry{nullptr, 0, std::string()});
         c->generation_ = 1;
     }
@@ -44,9 +44,9 @@ bool Tn_VerilogExpressionCache::find(const Tn_Node* node, Question q, uint32_t& 
 
 void Tn_VerilogExpressionCache::keep(const Tn_Node* node, Question q, uint32_t answer) {
     if (!node || nodes_.at(node->id()) != node) return;
-    if (entries_.empty()) entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0});
+    if (entries_.empty()) entries_.assign(kEntries, Entry{nullptr, 0, 0, 0, 0, 0, 0, 0});
     Entry& e = entries_[slotOf(node)];
-    if (e.node != node || e.generation != generation_) e = Entry{node, 0, 0, generation_, 0, 0};
+    if (e.node != node || e.generation != generation_) e = Entry{node, 0, 0, 0, 0, generation_, 0, 0};
     const uint8_t bit = static_cast<uint8_t>(1u << q);
     e.known |= bit;
     if (q == Width)
@@ -62,4 +62,19 @@ void Tn_VerilogExpressionCache::keep(const Tn_Node* node, Question q, uint32_t a
 Tn_VerilogExpressionCache::PathEntry& Tn_VerilogExpressionCache::pathEntry(const Tn_Node* scope) {
     if (paths_.empty()) paths_.assign(kPaths, PathEntry{nullptr, 0, std::string()});
     return paths_[slotOf(scope) & (kPaths - 1)];
+}
+
+void Tn_VerilogExpressionCache::bounds(const Tn_Node* range, int32_t& msb, int32_t& lsb) const {
+    const Entry& e = entries_[slotOf(range)];
+    msb = e.msb;
+    lsb = e.lsb;
+}
+
+void Tn_VerilogExpressionCache::keepBounds(const Tn_Node* range, bool ok, int32_t msb, int32_t lsb) {
+    keep(range, Bounds, ok);
+    if (!ok || entries_.empty()) return;
+    Entry& e = entries_[slotOf(range)];
+    if (e.node != range) return;
+    e.msb = msb;
+    e.lsb = lsb;
 }

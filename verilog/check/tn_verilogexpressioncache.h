@@ -1,9 +1,11 @@
-// What the operators of a finished design answer about themselves, kept
-// while design access asks: the width an expression takes alone
+// What a finished design answers about its expressions and names, kept
+// while design access asks: the width an operator takes alone
 // (contextWidth(0)), whether it is real, whether it is signed in a signed
-// context, whether it is constant. Each answer comes from the whole operand
-// tree, so asking it of every operator of a deep expression would cost the
-// square of the depth.
+// context, whether it is constant; the declaration a simple name denotes,
+// the bounds of a range, the full path of a scope. Each answer comes from
+// a whole operand tree, a lookup in a scope or a walk up the hierarchy, and
+// design access asks them of every object: a deep expression would cost
+// the square of its depth.
 //
 // A cache is active while a Scope lives (design access makes one per
 // request); outside one nothing is kept: during elaboration the answers
@@ -29,7 +31,7 @@
 
 class Tn_VerilogExpressionCache {
 public:
-    enum Question { Width, Real, Signed, Constant, Declaration };
+    enum Question { Width, Real, Signed, Constant, Declaration, Bounds };
 
     explicit Tn_VerilogExpressionCache(const Tn_NodeTable& nodes);
 
@@ -69,6 +71,21 @@ public:
         return found;
     }
 
+    // The bounds of a range (false: not constant integers): kept, or
+    // evaluated (and kept when a cache is active).
+    template <class Evaluate>
+    static bool askBounds(const Tn_Node* range, int32_t& msb, int32_t& lsb, Evaluate evaluate) {
+        Tn_VerilogExpressionCache* cache = active();
+        uint32_t known;
+        if (cache && cache->find(range, Bounds, known)) {
+            if (known) cache->bounds(range, msb, lsb);
+            return known != 0;
+        }
+        const bool ok = evaluate(msb, lsb);
+        if (cache) cache->keepBounds(range, ok, msb, lsb);
+        return ok;
+    }
+
     // The full path of a scope: kept, or made (and kept when a cache is
     // active and the scope is the design's). The paths of everything a
     // scope declares start with it.
@@ -91,6 +108,8 @@ private:
     static Tn_VerilogExpressionCache* s_active;
     bool find(const Tn_Node* node, Question q, uint32_t& answer) const;
     void keep(const Tn_Node* node, Question q, uint32_t answer);
+    void bounds(const Tn_Node* range, int32_t& msb, int32_t& lsb) const;
+    void keepBounds(const Tn_Node* range, bool ok, int32_t msb, int32_t lsb);
     // Nodes as the Declaration answer numbers them: id plus one, 0 for none.
     bool owns(const Tn_Node* node) const { return !node || nodes_.at(node->id()) == node; }
     Tn_Node* nodeNumbered(uint32_t number) const { return number ? nodes_.at(number - 1) : nullptr; }
@@ -99,6 +118,7 @@ private:
         const Tn_Node* node;
         uint32_t width;
         uint32_t declaration;  // numbered as nodeNumbered() reads it
+        int32_t msb, lsb;
         uint16_t generation;  // entries of an older generation are stale
         uint8_t known;        // one bit per question
         uint8_t yes;          // the answers of the yes/no questions

@@ -5,6 +5,7 @@
 #include "util/tn_message.h"
 #include "util/tn_messagecheckpoint.h"
 #include "verilog/check/tn_verilogelabcontext.h"
+#include "verilog/check/tn_verilogexpressioncache.h"
 #include "verilog/model/tn_verilogcorenodes.h"
 #include "verilog/model/tn_verilogexpressions.h"
 
@@ -66,11 +67,14 @@ Tn_VerilogTypePtr Tn_VerilogRange::check(Tn_VerilogElabContext& ctx) {
 }
 
 bool Tn_VerilogRange::bounds(int32_t& msb, int32_t& lsb) const {
-    Tn_VerilogValuePtr m = boundValue(Msb), l = boundValue(Lsb);
-    if (!m || !l) return false;
-    msb = m->toInt();
-    lsb = l->toInt();
-    return true;
+    // Asked for every width of every name declared with the range.
+    return Tn_VerilogExpressionCache::askBounds(this, msb, lsb, [this](int32_t& m, int32_t& l) {
+        Tn_VerilogValuePtr mv = boundValue(Msb), lv = boundValue(Lsb);
+        if (!mv || !lv) return false;
+        m = mv->toInt();
+        l = lv->toInt();
+        return true;
+    });
 }
 
 uint32_t Tn_VerilogRange::width() const {

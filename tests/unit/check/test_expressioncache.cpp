@@ -193,3 +193,51 @@ TEST(ExpressionCache, FullPathsFromKeptScopePathsEqualThoseMadeWhole) {
         }
     }
 }
+
+// Every range keeps its own bounds, in either direction, from parameters
+// and negative numbers alike; asked in both orders and after a change.
+TEST(ExpressionCache, EachRangeKeepsItsOwnBounds) {
+    VpiDesign d(
+        "module m #(parameter P = 6) (input [7:0] a, input [0:7] b, output [P-1:0] y);\n"
+        "  wire [-2:3] n;\n"
+        "  reg [3:0] mem [15:0];\n"
+        "  reg [0:P] r;\n"
+        "  assign y = a[P-1:0] ^ b[0:P-1];\n"
+        "endmodule\n");
+    ASSERT_EQ(d.vpi().error_count(), 0);
+    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
+    ASSERT_TRUE(base && base->design());
+    struct Bounds {
+        bool ok;
+        int32_t msb, lsb;
+        bool operator==(const Bounds& o) const { return ok == o.ok && msb == o.msb && lsb == o.lsb; }
+    };
+    auto boundsOf = [](const Tn_VerilogRange* r) {
+        Bounds b{false, -99, -99};  // left as they are when there are none
+        b.ok = r->bounds(b.msb, b.lsb);
+        return b;
+    };
+    std::vector<const Tn_VerilogRange*> ranges;
+    std::vector<Bounds> whole;
+    for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi()))
+        if (const Tn_VerilogRange* r = Tn_VerilogNode::cast<Tn_VerilogRange>(n)) {
+            ranges.push_back(r);
+            whole.push_back(boundsOf(r));
+        }
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (const Bounds& b : whole)
+        if (b.ok) seen.insert({b.msb, b.lsb});
+    for (std::pair<int32_t, int32_t> p : {std::make_pair(7, 0), std::make_pair(0, 7), std::make_pair(5, 0),
+                                          std::make_pair(-2, 3), std::make_pair(15, 0), std::make_pair(0, 6)})
+        EXPECT_TRUE(seen.count(p)) << p.first << ":" << p.second;
+    Cache cache(base->design()->nodes());
+    Cache::Scope active(&cache);
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) Cache::changed();
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const size_t k = pass == 1 ? ranges.size() - 1 - i : i;
+            const Bounds b = boundsOf(ranges[k]);
+            EXPECT_TRUE(b == whole[k]) << ranges[k]->locationText().c_str() << " pass " << pass;
+        }
+    }
+}
