@@ -20,6 +20,22 @@ typedef Tn_VerilogExpressionCache Cache;
 
 typedef NodeUnit Unit;
 
+// Calls check(k, pass) for every k below n with the design's cache active:
+// in order with nothing kept, in order again with everything kept, and in
+// reverse after a change has forgotten it (so that each answer is made
+// both before and after those it may share a kept part with).
+template <class Check>
+void askThroughCache(VpiDesign& d, size_t n, Check check) {
+    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
+    ASSERT_TRUE(base && base->design());
+    Cache cache(base->design()->nodes());
+    Cache::Scope active(&cache);
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 2) Cache::changed();
+        for (size_t i = 0; i < n; ++i) check(pass == 2 ? n - 1 - i : i, pass);
+    }
+}
+
 }  // namespace
 
 TEST(ExpressionCache, KeepsAnswersOnlyWhileActiveAndOnlyForItsOwnNodes) {
@@ -128,8 +144,6 @@ TEST(ExpressionCache, EachNameKeepsTheDeclarationItDenotes) {
         "  assign y = a;\n"
         "endmodule\n");
     ASSERT_EQ(d.vpi().error_count(), 0);
-    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
-    ASSERT_TRUE(base && base->design());
     std::vector<Tn_VerilogSimpleName*> names;
     std::vector<Tn_VerilogDeclaration*> denoted;  // as found with no cache
     for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi()))
@@ -140,15 +154,9 @@ TEST(ExpressionCache, EachNameKeepsTheDeclarationItDenotes) {
     ASSERT_GE(names.size(), 9u);
     std::set<const Tn_VerilogDeclaration*> distinct(denoted.begin(), denoted.end());
     EXPECT_GE(distinct.size(), 5u);  // the three a's, r and y at least
-    Cache cache(base->design()->nodes());
-    Cache::Scope active(&cache);
-    for (int pass = 0; pass < 3; ++pass) {
-        if (pass == 2) Cache::changed();
-        for (size_t i = 0; i < names.size(); ++i) {
-            const size_t k = pass == 1 ? names.size() - 1 - i : i;
-            EXPECT_EQ(names[k]->declaration(), denoted[k]) << names[k]->locationText().c_str() << " pass " << pass;
-        }
-    }
+    askThroughCache(d, names.size(), [&](size_t k, int pass) {
+        EXPECT_EQ(names[k]->declaration(), denoted[k]) << names[k]->locationText().c_str() << " pass " << pass;
+    });
 }
 
 // Full paths made from a kept scope path equal those made whole: through
@@ -170,8 +178,6 @@ TEST(ExpressionCache, FullPathsFromKeptScopePathsEqualThoseMadeWhole) {
         "endmodule\n",
         {"-top", "top"});
     ASSERT_EQ(d.vpi().error_count(), 0);
-    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
-    ASSERT_TRUE(base && base->design());
     std::vector<const Tn_VerilogDeclaration*> decls;
     std::vector<std::string> whole;
     for (Tn_VerilogNode* n : vpiTreeNodes(d.vpi()))
@@ -183,15 +189,9 @@ TEST(ExpressionCache, FullPathsFromKeptScopePathsEqualThoseMadeWhole) {
     for (const char* p : {"top.u[1]", "top.u[1].w", "top.u[0].i", "top.gen[1]", "top.gen[1].l.w", "top.gen[0].v",
                           "top.gen[1].q", "top.t.inner.s"})
         EXPECT_TRUE(paths.count(p)) << p;
-    Cache cache(base->design()->nodes());
-    Cache::Scope active(&cache);
-    for (int pass = 0; pass < 3; ++pass) {
-        if (pass == 2) Cache::changed();
-        for (size_t i = 0; i < decls.size(); ++i) {
-            const size_t k = pass == 1 ? i : decls.size() - 1 - i;
-            EXPECT_EQ(decls[k]->fullPath().str(), whole[k]) << " pass " << pass;
-        }
-    }
+    askThroughCache(d, decls.size(), [&](size_t k, int pass) {
+        EXPECT_EQ(decls[k]->fullPath().str(), whole[k]) << " pass " << pass;
+    });
 }
 
 // Every range keeps its own bounds, in either direction, from parameters
@@ -205,8 +205,6 @@ TEST(ExpressionCache, EachRangeKeepsItsOwnBounds) {
         "  assign y = a[P-1:0] ^ b[0:P-1];\n"
         "endmodule\n");
     ASSERT_EQ(d.vpi().error_count(), 0);
-    Tn_VpiBase* base = dynamic_cast<Tn_VpiBase*>(&d.vpi());
-    ASSERT_TRUE(base && base->design());
     struct Bounds {
         bool ok;
         int32_t msb, lsb;
@@ -230,14 +228,7 @@ TEST(ExpressionCache, EachRangeKeepsItsOwnBounds) {
     for (std::pair<int32_t, int32_t> p : {std::make_pair(7, 0), std::make_pair(0, 7), std::make_pair(5, 0),
                                           std::make_pair(-2, 3), std::make_pair(15, 0), std::make_pair(0, 6)})
         EXPECT_TRUE(seen.count(p)) << p.first << ":" << p.second;
-    Cache cache(base->design()->nodes());
-    Cache::Scope active(&cache);
-    for (int pass = 0; pass < 3; ++pass) {
-        if (pass == 2) Cache::changed();
-        for (size_t i = 0; i < ranges.size(); ++i) {
-            const size_t k = pass == 1 ? ranges.size() - 1 - i : i;
-            const Bounds b = boundsOf(ranges[k]);
-            EXPECT_TRUE(b == whole[k]) << ranges[k]->locationText().c_str() << " pass " << pass;
-        }
-    }
+    askThroughCache(d, ranges.size(), [&](size_t k, int pass) {
+        EXPECT_TRUE(boundsOf(ranges[k]) == whole[k]) << ranges[k]->locationText().c_str() << " pass " << pass;
+    });
 }
