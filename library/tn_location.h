@@ -20,9 +20,6 @@ public:
     Tn_Symbol file() const;
     int32_t line() const { return overflow() ? whole().line : static_cast<int32_t>((bits_ >> kLineShift) & kLineMask); }
     int32_t column() const { return overflow() ? whole().column : static_cast<int32_t>(bits_ & kColumnMask); }
-    void setFile(const Tn_Symbol& f) { bits_ = pack(f, line(), column()); }
-    void setLine(int32_t l) { bits_ = pack(file(), l, column()); }
-    void setColumn(int32_t c) { bits_ = pack(file(), line(), c); }
 
     // The prefix of every message about this place: "\"f\" line 3 ", "\"f\" "
     // without a line, "line 3 " without a file, empty without either.
@@ -34,7 +31,6 @@ public:
         if (!overflow() && !o.overflow()) return false;
         return file() == o.file() && line() == o.line() && column() == o.column();
     }
-    bool operator!=(const Tn_Location& o) const { return !(*this == o); }
 
     // A place as it was made (what the word holds when it does not fit).
     struct Whole {

@@ -52,10 +52,16 @@ public:
     template <class Compute>
     static uint32_t ask(const Tn_Node* node, Question q, Compute compute) {
         Tn_VerilogExpressionCache* cache = active();
-        uint32_t answer;
-        if (cache && cache->find(node, q, answer)) return answer;
-        answer = compute();
-        if (cache) cache->keep(node, q, answer);
+        if (cache)
+            if (const Entry* e = cache->find(node, q)) return q == Width ? e->width : e->yes(q);
+        const uint32_t answer = compute();
+        if (cache)
+            if (Entry* e = cache->keep(node, q)) {
+                if (q == Width)
+                    e->width = answer;
+                else
+                    e->setYes(q, answer != 0);
+            }
         return answer;
     }
 
@@ -64,10 +70,11 @@ public:
     template <class T, class Find>
     static T* askDeclaration(const Tn_Node* name, Find find) {
         Tn_VerilogExpressionCache* cache = active();
-        uint32_t number;
-        if (cache && cache->find(name, Declaration, number)) return static_cast<T*>(cache->nodeNumbered(number));
+        if (cache)
+            if (const Entry* e = cache->find(name, Declaration)) return static_cast<T*>(cache->nodeNumbered(e->declaration));
         T* found = find();
-        if (cache && cache->owns(found)) cache->keep(name, Declaration, found ? found->id() + 1 : 0);
+        if (cache && cache->owns(found))
+            if (Entry* e = cache->keep(name, Declaration)) e->declaration = found ? found->id() + 1 : 0;
         return found;
     }
 
@@ -76,13 +83,22 @@ public:
     template <class Evaluate>
     static bool askBounds(const Tn_Node* range, int32_t& msb, int32_t& lsb, Evaluate evaluate) {
         Tn_VerilogExpressionCache* cache = active();
-        uint32_t known;
-        if (cache && cache->find(range, Bounds, known)) {
-            if (known) cache->bounds(range, msb, lsb);
-            return known != 0;
-        }
+        if (cache)
+            if (const Entry* e = cache->find(range, Bounds)) {
+                if (!e->yes(Bounds)) return false;
+                msb = e->msb;
+                lsb = e->lsb;
+                return true;
+            }
         const bool ok = evaluate(msb, lsb);
-        if (cache) cache->keepBounds(range, ok, msb, lsb);
+        if (cache)
+            if (Entry* e = cache->keep(range, Bounds)) {
+                e->setYes(Bounds, ok);
+                if (ok) {
+                    e->msb = msb;
+                    e->lsb = lsb;
+                }
+            }
         return ok;
     }
 
@@ -106,14 +122,6 @@ public:
 private:
     static Tn_VerilogExpressionCache* active() { return s_active; }
     static Tn_VerilogExpressionCache* s_active;
-    bool find(const Tn_Node* node, Question q, uint32_t& answer) const;
-    void keep(const Tn_Node* node, Question q, uint32_t answer);
-    void bounds(const Tn_Node* range, int32_t& msb, int32_t& lsb) const;
-    void keepBounds(const Tn_Node* range, bool ok, int32_t msb, int32_t lsb);
-    // Nodes as the Declaration answer numbers them: id plus one, 0 for none.
-    bool owns(const Tn_Node* node) const { return !node || nodes_.at(node->id()) == node; }
-    Tn_Node* nodeNumbered(uint32_t number) const { return number ? nodes_.at(number - 1) : nullptr; }
-
     struct Entry {
         const Tn_Node* node;
         uint32_t width;
@@ -121,8 +129,21 @@ private:
         int32_t msb, lsb;
         uint16_t generation;  // entries of an older generation are stale
         uint8_t known;        // one bit per question
-        uint8_t yes;          // the answers of the yes/no questions
+        uint8_t yesBits;      // the answers of the yes/no questions (and whether bounds are known)
+        uint32_t yes(Question q) const { return (yesBits >> q) & 1u; }
+        void setYes(Question q, bool answer) {
+            yesBits = static_cast<uint8_t>(answer ? yesBits | 1u << q : yesBits & ~(1u << q));
+        }
     };
+    // The current entry of node that knows q, or null.
+    const Entry* find(const Tn_Node* node, Question q) const;
+    // The entry to keep the answer to q about node in, marked as knowing it;
+    // null when node is not the design's.
+    Entry* keep(const Tn_Node* node, Question q);
+    // Nodes as the Declaration answer numbers them: id plus one, 0 for none.
+    bool owns(const Tn_Node* node) const { return !node || nodes_.at(node->id()) == node; }
+    Tn_Node* nodeNumbered(uint32_t number) const { return number ? nodes_.at(number - 1) : nullptr; }
+
     struct PathEntry {
         const Tn_Node* scope;
         uint16_t generation;

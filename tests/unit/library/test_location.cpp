@@ -45,15 +45,15 @@ TEST(Location, EveryPlaceReadsBackAsMadeAtTheEdgesOfTheWord) {
     EXPECT_EQ(Tn_Location(f, 12, 70000).text().str(), Tn_Msg::locationText("dir/f.v", 12).str());
 }
 
-TEST(Location, SettersChangeOnePartAndKeepTheOthers) {
+TEST(Location, APlaceMadeFromAnotherMovesInAndOutOfTheWord) {
     Tn_Location l(Tn_Symbol("a.v"), 10, 20);
-    l.setColumn(100000);  // no longer fits
+    l = Tn_Location(l.file(), l.line(), 100000);  // no longer fits
     expectPlace(l, "a.v", 10, 100000);
-    l.setLine(11);
+    l = Tn_Location(l.file(), 11, l.column());
     expectPlace(l, "a.v", 11, 100000);
-    l.setColumn(3);  // fits again
+    l = Tn_Location(l.file(), l.line(), 3);  // fits again
     expectPlace(l, "a.v", 11, 3);
-    l.setFile(Tn_Symbol("b.v"));
+    l = Tn_Location(Tn_Symbol("b.v"), l.line(), l.column());
     expectPlace(l, "b.v", 11, 3);
     EXPECT_TRUE(l == Tn_Location(Tn_Symbol("b.v"), 11, 3));
 }
