@@ -1,5 +1,6 @@
 #include "util/tn_symbol.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -21,7 +22,7 @@ struct SymbolTable {
         uint32_t tag;
         uint32_t text;  // number in texts, plus one; 0: free
     };
-    std::deque<Port_String> texts;
+    std::deque<Tn_Symbol::Text> texts;
     std::vector<uint32_t> hashes;  // the slot bits of the texts' hashes, by number: growing reads no text
     std::vector<Slot> slots = std::vector<Slot>(1024, Slot{0, 0});
     size_t used = 0;
@@ -49,12 +50,27 @@ SymbolTable& table() {
 
 Tn_Symbol::Tn_Symbol(const char* text) : s_(intern(text ? text : "", text ? std::strlen(text) : 0)) {}
 
-const Port_String Tn_Symbol::s_empty;
+uint64_t Tn_Symbol::hashOf(const char* text, size_t length) {
+    return std::hash<std::string_view>()(std::string_view(text, length));
+}
 
-const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
+uint64_t Tn_Symbol::prepare(const char* text, size_t length) {
+    const uint64_t hash = hashOf(text, length);
+    const SymbolTable& t = table();
+#if defined(__GNUC__)
+    __builtin_prefetch(&t.slots[static_cast<uint32_t>(hash) & (t.slots.size() - 1)]);
+#else
+    (void)t;
+#endif
+    return hash;
+}
+
+const Tn_Symbol::Text Tn_Symbol::s_empty;
+
+const Tn_Symbol::Text* Tn_Symbol::intern(const char* text, size_t length, uint64_t hash) {
     if (length == 0) return &s_empty;
+    assert(hash == hashOf(text, length));
     SymbolTable& t = table();
-    const uint64_t hash = std::hash<std::string_view>()(std::string_view(text, length));
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
     const size_t mask = t.slots.size() - 1;
     size_t i = static_cast<uint32_t>(hash) & mask;  // the bits growing keeps
@@ -62,13 +78,14 @@ const Port_String* Tn_Symbol::intern(const char* text, size_t length) {
         const SymbolTable::Slot& s = t.slots[i];
         if (!s.text) break;
         if (s.tag != tag) continue;
-        const Port_String& candidate = t.texts[s.text - 1];
-        if (static_cast<size_t>(candidate.GetLength()) == length && std::memcmp(candidate.c_str(), text, length) == 0)
+        const Text& candidate = t.texts[s.text - 1];
+        if (static_cast<size_t>(candidate.text.GetLength()) == length &&
+            std::memcmp(candidate.text.c_str(), text, length) == 0)
             return &candidate;
     }
     // Slots number texts in 32 bits; memory runs out long before.
     if (t.texts.size() >= UINT32_MAX) throw std::length_error("too many distinct names");
-    t.texts.emplace_back(text, static_cast<int>(length));
+    t.texts.push_back(Text{Port_String(text, static_cast<int>(length))});
     t.hashes.push_back(static_cast<uint32_t>(hash));
     t.slots[i] = SymbolTable::Slot{tag, static_cast<uint32_t>(t.texts.size())};
     if (++t.used * 4 > t.slots.size() * 3) t.grow();

@@ -130,19 +130,32 @@ public:
     // Adds key or replaces the node it had (keeping its position).
     void insert(const Tn_Symbol& key, Tn_VerilogNode* node);
     Tn_VerilogNode* findRaw(const Tn_Symbol& key) const;
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return entries().size(); }
     bool empty() const { return entries_.empty(); }
     void clear();
-    std::vector<Entry>& entries() { return entries_; }
-    const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry>& entries() {
+        settle();
+        return entries_;
+    }
+    const std::vector<Entry>& entries() const {
+        settle();
+        return entries_;
+    }
 
 private:
-    // Small maps are searched linearly; larger ones keep an index (made when
-    // needed: most maps are small, and an empty index is not).
+    // Small maps are searched linearly. A larger one keeps an index, and
+    // its insertions wait at the end, unindexed, until the map is next read
+    // (a parser fills large maps and seldom reads them before the end; the
+    // index lookups then come together, which the processor overlaps,
+    // instead of one cache miss at each insertion).
     static const size_t kIndexFrom = 8;
-    const Tn_Symbol& keyAt(size_t position) const { return entries_[position].key; }
-    std::vector<Entry> entries_;
-    Tn_SymbolIndex index_;
+    void settle() const {
+        if (indexed_ < entries_.size() && entries_.size() >= kIndexFrom) indexAll();
+    }
+    void indexAll() const;
+    mutable std::vector<Entry> entries_;
+    mutable Tn_SymbolIndex index_;
+    mutable size_t indexed_ = 0;  // the entries the index holds, all distinct
 };
 
 template <class T>

@@ -73,35 +73,47 @@ void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap&
 }
 
 void Tn_NodeMapBase::insert(const Tn_Symbol& key, Tn_VerilogNode* node) {
-    if (entries_.size() < kIndexFrom) {
+    if (entries_.size() < kIndexFrom)
         for (Entry& e : entries_)
             if (e.key == key) {
                 e.node = node;
                 return;
             }
-    } else {
-        const size_t at = index_.findOrAdd(key, entries_.size(), [this](size_t p) -> const Tn_Symbol& { return keyAt(p); });
-        if (at < entries_.size()) {
-            entries_[at].node = node;
-            return;
-        }
-    }
     entries_.push_back(Entry{key, node});
 }
 
+// Indexes the waiting insertions; a key inserted again gives its node to
+// the first entry with the key, as insert would have.
+void Tn_NodeMapBase::indexAll() const {
+    const auto keyAt = [this](size_t p) -> const Tn_Symbol& { return entries_[p].key; };
+    size_t kept = indexed_;
+    for (size_t k = indexed_; k < entries_.size(); ++k) {
+        const Entry e = entries_[k];
+        const size_t at = index_.findOrAdd(e.key, kept, keyAt);
+        if (at < kept)
+            entries_[at].node = e.node;
+        else
+            entries_[kept++] = e;
+    }
+    entries_.resize(kept);
+    indexed_ = kept;
+}
+
 Tn_VerilogNode* Tn_NodeMapBase::findRaw(const Tn_Symbol& key) const {
-    if (index_.empty()) {
+    if (entries_.size() < kIndexFrom) {
         for (const Entry& e : entries_)
             if (e.key == key) return e.node;
         return nullptr;
     }
-    const size_t at = index_.find(key, [this](size_t p) -> const Tn_Symbol& { return keyAt(p); });
+    settle();
+    const size_t at = index_.find(key, [this](size_t p) -> const Tn_Symbol& { return entries_[p].key; });
     return at == Tn_SymbolIndex::npos ? nullptr : entries_[at].node;
 }
 
 void Tn_NodeMapBase::clear() {
     entries_.clear();
     index_.clear();
+    indexed_ = 0;
 }
 
 namespace {

@@ -72,7 +72,10 @@ void Tn_VerilogGrammarUtil::take(Tn_VerilogScannerState& state, int type) {
     // The scanner sets its text anew for every token, so the slot takes
     // it instead of copying it.
     s.hasText = ownTextOf(type);
-    if (s.hasText) s.text.swap(state.text);
+    if (s.hasText) {
+        s.text.swap(state.text);
+        s.prepared = Tn_Symbol::prepare(s.text.data(), s.text.size());
+    }
     if (s.file.get() != state.file.get()) s.file = state.file;
     s.line = state.line;
     s.column = state.startColumn();
@@ -121,7 +124,7 @@ Tn_VerilogTok Tn_VerilogGrammarUtil::tok() {
     const Slot& s = ahead_.at(1);
     Tn_VerilogTok t;
     t.type = s.type;
-    t.text = s.hasText ? Tn_Symbol(s.text.data(), s.text.size()) : fixedSymbol(s.type);
+    t.text = s.hasText ? Tn_Symbol(s.text.data(), s.text.size(), s.prepared) : fixedSymbol(s.type);
     if (s.file.get() != lastFile_.get()) {
         lastFile_ = s.file;
         lastFileSymbol_ = s.file ? Tn_Symbol(s.file->str().data(), s.file->str().size()) : Tn_Symbol();

@@ -97,6 +97,7 @@ protected:
         int type = 0;
         bool hasText = false;
         std::string text;
+        uint64_t prepared = 0;  // Tn_Symbol::prepare of text
         Tn_RCStringPtr file;
         int line = 0;
         int column = 0;

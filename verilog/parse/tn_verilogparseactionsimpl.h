@@ -71,15 +71,27 @@ struct Tn_VerilogParseActions::Impl {
     // Entries by name, in a deque (no copying as it grows, and references
     // stay valid) indexed by Tn_SymbolIndex: scopes of big netlists hold
     // millions of names.
+    // The names of one scope. Each name notes on its symbol where the map
+    // that last declared it holds it, so a lookup in that map reads no
+    // index, and a name never noted is in no map; the index (for names
+    // another map noted since) is brought up to date when one is needed.
     class EntryMap {
     public:
+        EntryMap() : id_(newId()) {}
+        EntryMap(const EntryMap&) = delete;
+        EntryMap& operator=(const EntryMap&) = delete;
         Entry* find(const Tn_Symbol& name) {
-            const size_t at = index_.find(name, keys());
+            const size_t at = position(name);
             return at == Tn_SymbolIndex::npos ? nullptr : &items_[at].entry;
         }
         Entry& operator[](const Tn_Symbol& name) {
-            const size_t at = index_.findOrAdd(name, items_.size(), keys());
-            if (at == items_.size()) items_.push_back(Item{name, Entry()});
+            size_t at = position(name);
+            if (at == Tn_SymbolIndex::npos) {
+                if (items_.size() >= UINT32_MAX / 2) throw std::length_error("too many names in one map");
+                at = items_.size();
+                items_.push_back(Item{name, Entry()});
+                name.setNote(noteFor(at));
+            }
             return items_[at].entry;
         }
 
@@ -93,8 +105,28 @@ struct Tn_VerilogParseActions::Impl {
             const Tn_Symbol& operator()(size_t p) const { return items[p].key; }
         };
         Keys keys() const { return Keys{items_}; }
+        // Ids are never reused; once they run out, maps take the id 0 and
+        // note nothing any map can read as its own.
+        static uint32_t newId() {
+            static uint32_t last = 0;
+            return last == UINT32_MAX - 1 ? 0 : ++last;
+        }
+        uint64_t noteFor(size_t at) const {
+            return (uint64_t(id_ ? id_ : UINT32_MAX) << 32) | static_cast<uint32_t>(at);
+        }
+        size_t position(const Tn_Symbol& name) {
+            const uint64_t note = name.note();
+            if (!note) return Tn_SymbolIndex::npos;
+            if (id_ && note >> 32 == id_) return static_cast<uint32_t>(note);
+            for (; indexed_ < items_.size(); ++indexed_) index_.findOrAdd(items_[indexed_].key, indexed_, keys());
+            const size_t at = index_.find(name, keys());
+            if (at != Tn_SymbolIndex::npos) name.setNote(noteFor(at));
+            return at;
+        }
         std::deque<Item> items_;
         Tn_SymbolIndex index_;
+        size_t indexed_ = 0;  // items in index_
+        uint32_t id_;
     };
     // The names of one scope; parent is the enclosing scope (null at a
     // module or UDP). A generate region shares its module's names.

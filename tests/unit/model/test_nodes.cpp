@@ -429,6 +429,27 @@ TEST(NodeFields, NameMapsKeepInsertionOrderAndReplaceInPlaceAtAnySize) {
     }
     EXPECT_EQ(m->Variable.find(Tn_Symbol("n20000")), nullptr);
     EXPECT_EQ(m->Variable.find(Tn_Symbol()), nullptr);
+    // Insertions in a row with no read between them (a new key twice, old
+    // keys again): each key keeps its first position and its last node.
+    Tn_VerilogScalarVar* n10 = u.f.createScalarVar();
+    Tn_VerilogScalarVar* fresh1 = u.f.createScalarVar();
+    Tn_VerilogScalarVar* fresh2 = u.f.createScalarVar();
+    Tn_VerilogScalarVar* n5 = u.f.createScalarVar();
+    m->Variable.insert(Tn_Symbol("n10"), u.f.createScalarVar());
+    m->Variable.insert(Tn_Symbol("fresh"), fresh1);
+    m->Variable.insert(Tn_Symbol("n10"), n10);
+    m->Variable.insert(Tn_Symbol("fresh"), fresh2);
+    m->Variable.insert(Tn_Symbol("n5"), n5);
+    EXPECT_EQ(m->Variable.find(Tn_Symbol("fresh")), fresh2);
+    ASSERT_EQ(m->Variable.size(), static_cast<size_t>(kNames + 1));
+    EXPECT_EQ(m->Variable.entries()[10].node, n10);
+    EXPECT_EQ(m->Variable.entries()[5].node, n5);
+    EXPECT_EQ(m->Variable.entries().back().key, Tn_Symbol("fresh"));
+    EXPECT_EQ(m->Variable.entries().back().node, fresh2);
+    first[5] = n5;
+    first[10] = n10;
+    m->Variable.insert(Tn_Symbol("last"), fresh1);  // read through entries() only
+    EXPECT_EQ(m->Variable.entries().size(), static_cast<size_t>(kNames + 2));
     // A copy answers alone; clearing forgets every name.
     Tn_NodeMap<Tn_VerilogVariable> copy = m->Variable;
     m->Variable.clear();

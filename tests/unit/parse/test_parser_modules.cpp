@@ -280,6 +280,53 @@ TEST_F(ParserModules, ManyNamesInOneScopeKeepTheirDeclarationsAcrossGrowth) {
     EXPECT_EQ(m->IODeclaration[0]->redeclaration(), variable(m, "p"));
 }
 
+// Each scope answers for its own names only, whichever scope (an earlier
+// module, a task, a block) declared the same names last; enough names that
+// a scope needs its index, and names redeclared after a task re-used them.
+TEST_F(ParserModules, ScopesAnswerForTheirOwnNamesWhoeverDeclaredThemLast) {
+    std::string wires, regs, again, uses;
+    const int kNames = 40;
+    for (int i = 0; i < kNames; ++i) {
+        const std::string n = "w" + std::to_string(i);
+        wires += "wire " + n + ";\n";
+        regs += "reg " + n + ";\n";
+        again += "wire " + n + ";\n";
+        uses += "child c" + std::to_string(i) + "(.p(" + n + "));\n";
+    }
+    result = parse(
+        "module a; wire x; wire y; wire z; child c(.p(x)); endmodule\n"  // line 1
+        "module b;\n" +
+        wires +                                             // lines 3 ..
+        "task t;\n" + regs + "reg x; begin x = 1; end endtask\n" +
+        again +                                             // each a redeclaration
+        uses +                                              // each declared: no implicit net
+        "wire x;\n"                                        // declared in a and in the task only
+        "child cy(.p(y));\n"                               // declared in a only: implicit here
+        "initial begin : blk reg z; end\n"
+        "assign z = 1'b0;\n"                               // the block's z is not the module's
+        "endmodule\n"
+        "`default_nettype none\n"
+        "module c; child cx(.p(x)); endmodule\n");
+    Texts expected;
+    const int againFrom = 3 + kNames + 1 + kNames + 1;
+    for (int i = 0; i < kNames; ++i)
+        expected.push_back(loc(againFrom + i) + "Illegal redeclaration of 'w" + std::to_string(i) + "'");
+    const int tail = againFrom + 2 * kNames;
+    expected.push_back(loc(tail + 6) + "'x' has not been declared");
+    EXPECT_EQ(errors(), expected);
+    Tn_VerilogModule* b = result.module("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Variable.size(), static_cast<size_t>(kNames + 3));  // the wires, x, y, z
+    EXPECT_NE(typeOf<Tn_VerilogNet>(b, "w0"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogNet>(b, "x"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogNet>(b, "y"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogNet>(b, "z"), nullptr);
+    ASSERT_EQ(b->Task.size(), 1u);
+    EXPECT_NE(typeOf<Tn_VerilogReg>(b->Task[0], "w39"), nullptr);
+    EXPECT_NE(typeOf<Tn_VerilogReg>(b->Task[0], "x"), nullptr);
+    EXPECT_EQ(b->Task[0]->Variable.size(), static_cast<size_t>(kNames + 1));
+}
+
 TEST_F(ParserModules, ImplicitNets) {
     Tn_VerilogModule* m = clean(
         "module m;\n"
