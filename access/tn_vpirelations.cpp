@@ -129,8 +129,8 @@ Tn_VpiIterator* list(const Tn_NodeList<T>& l, const Tn_VpiNodeQuery& q, Tn_VpiNo
 
 // The attributes written on a node (none without a list).
 Tn_VpiIterator* attributes(const Tn_VerilogAttributedNode* n, const Tn_VpiNodeQuery& q) {
-    if (!n || !n->Attributes) return new Tn_VpiNullItr;
-    return list(n->Attributes->Attribute, q);
+    if (!n || !n->Attributes()) return new Tn_VpiNullItr;
+    return list(n->Attributes()->Attribute, q);
 }
 
 template <class T>

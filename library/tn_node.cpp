@@ -1,10 +1,9 @@
 #include "library/tn_node.h"
 
 #include <new>
+#include <unordered_map>
 
 #include "port/kor_memory.h"
-
-int32_t Tn_Node::s_generation = 0;
 
 namespace {
 
@@ -38,6 +37,12 @@ NodePool& pool() {
 }
 
 std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+// Side children by node; lives as long as the process, like node storage.
+std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() {
+    static auto* m = new std::unordered_map<const Tn_Node*, Tn_Node*>;
+    return *m;
+}
 
 }  // namespace
 
@@ -74,5 +79,23 @@ void Tn_Node::operator delete(void* ptr, std::size_t size) {
     p.free[c] = f;
 }
 
-Tn_Node::~Tn_Node() {}
+Tn_Node::~Tn_Node() {
+    if (hasSide_) sideChildren().erase(this);
+}
+
+Tn_Node* Tn_Node::sideChildOf(const Tn_Node* n) {
+    const auto& m = sideChildren();
+    const auto it = m.find(n);
+    return it == m.end() ? nullptr : it->second;
+}
+
+void Tn_Node::setSideChild(Tn_Node* child) {
+    if (child) {
+        sideChildren()[this] = child;
+        hasSide_ = 1;
+    } else if (hasSide_) {
+        sideChildren().erase(this);
+        hasSide_ = 0;
+    }
+}
 

@@ -1,5 +1,5 @@
 // Root of every node of the design model (Verilog and VHDL alike): its id in
-// the owning unit's node table, a visit mark and its source location.
+// the owning unit's node table and its source location.
 #ifndef TARN_TN_NODE_H
 #define TARN_TN_NODE_H
 
@@ -24,36 +24,38 @@ public:
     virtual const char* typeName() const = 0;
 
     uint32_t id() const { return id_; }
-    void setId(uint32_t id) { id_ = id; }
+    // Ids are positions in a node table: below kIdLimit.
+    void setId(uint32_t id) { id_ = id & kIdLimit; }
+    static const uint32_t kIdLimit = (uint32_t(1) << 31) - 1;
     const Tn_Location& location() const { return location_; }
     Tn_Location& location() { return location_; }
     void setLocation(const Tn_Location& l) { location_ = l; }
     Port_String locationText() const { return location_.text(); }
 
-    // Visit marks: a node is marked when its mark equals the current
-    // generation; nextGeneration() unmarks every node at once.
-    void mark() { mark_ = s_generation; }
-    bool isMarked() const { return mark_ == s_generation; }
-    static void nextGeneration() { ++s_generation; }
+    // An owned child kept beside the node instead of in it, for a field that
+    // few nodes fill (the attributes of Verilog items): the nodes without
+    // one pay nothing for it. A copy of the node shares it, as it shares a
+    // child held in a field; destroying the node forgets it.
+    Tn_Node* sideChild() const { return hasSide_ ? sideChildOf(this) : nullptr; }
+    void setSideChild(Tn_Node* child);
 
-    // Node storage: units make millions of small nodes, so they come from
-    // per-size free lists carved out of large blocks (process-wide, reused
-    // when nodes are destroyed, like the scanner's token pool).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
-    // The alignment pooled storage has: factories check their classes need no more.
+    // Alignment of node storage: no node member needs more.
     static const std::size_t kNodeAlignment = 8;
 
 protected:
-    Tn_Node() : id_(0), mark_(-1) {}
-    Tn_Node(const Tn_Node& o) : id_(0), mark_(-1), location_(o.location_) {}
+    Tn_Node() : id_(0), hasSide_(0) {}
+    Tn_Node(const Tn_Node& o) : location_(o.location_), id_(0), hasSide_(0) { setSideChild(o.sideChild()); }
     Tn_Node& operator=(const Tn_Node&) = delete;
 
 private:
-    uint32_t id_;
-    int32_t mark_;
+    static Tn_Node* sideChildOf(const Tn_Node* n);
+    // The id last, so that a class's first 4-byte field fills the 4 bytes
+    // after it instead of padding.
     Tn_Location location_;
-    static int32_t s_generation;
+    uint32_t id_ : 31;
+    uint32_t hasSide_ : 1;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "library/tn_nodetable.h"
 
+#include <stdexcept>
+
 #include "library/tn_node.h"
 
 Tn_NodeTable::~Tn_NodeTable() {
@@ -7,6 +9,7 @@ Tn_NodeTable::~Tn_NodeTable() {
 }
 
 void Tn_NodeTable::add(Tn_Node* node) {
+    if (nodes_.size() >= Tn_Node::kIdLimit) throw std::length_error("too many nodes in one unit");
     node->setId(static_cast<uint32_t>(nodes_.size()));
     nodes_.push_back(node);
 }

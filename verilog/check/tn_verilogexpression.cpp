@@ -32,7 +32,7 @@ bool checkLValueUse(const Tn_VerilogOperand& e, Tn_Verilog::ValueType use) {
 // ------------------------------------------------------------ attributed nodes
 
 bool Tn_VerilogAttributedNode::checkAttributes(Tn_VerilogElabContext& ctx) {
-    return !Attributes || !Attributes->check(ctx)->isError();
+    return !Attributes() || !Attributes()->check(ctx)->isError();
 }
 
 Tn_VerilogTypePtr Tn_VerilogAttributedNode::check(Tn_VerilogElabContext& ctx) {

@@ -65,11 +65,11 @@ void Tn_VerilogArrayExpander::expand(Tn_VerilogModuleArray* source, Tn_VerilogCo
     Tn_VerilogModuleArray* copy = f.createModuleArray(source->location());
     copy->Name = source->Name;
     copy->Parent = scope;
-    copy->Attributes = cloneOf(source->Attributes.get(), f);
+    copy->setAttributes(cloneOf(source->Attributes(), f));
     copy->Range = cloneOf(source->Range.get(), f);
     for (Tn_VerilogPortConnection* c : source->PortConnection) {
         Tn_VerilogPortConnection* pc = f.createPortConnection(c->location());
-        pc->Attributes = cloneOf(c->Attributes.get(), f);
+        pc->setAttributes(cloneOf(c->Attributes(), f));
         pc->Name = c->Name;
         pc->NamedPortConnectionFlag = c->NamedPortConnectionFlag;
         pc->Value = c->Value ? c->Value->elaborateCopy(e_.context()) : nullptr;
@@ -105,7 +105,7 @@ void Tn_VerilogArrayExpander::expandUdp(Tn_VerilogModuleArray* source, Tn_Verilo
     Tn_VerilogPrimitiveArray* copy = f.createPrimitiveArray(source->location());
     copy->Name = source->Name;
     copy->Parent = scope;
-    copy->Attributes = cloneOf(source->Attributes.get(), f);
+    copy->setAttributes(cloneOf(source->Attributes(), f));
     copy->Range = cloneOf(source->Range.get(), f);
     copy->IsUdpArray = true;
     Tn_VerilogInstanceBuilder::checkConnectedByPosition(source->PortConnection, source);
@@ -141,7 +141,7 @@ void Tn_VerilogArrayExpander::expand(Tn_VerilogPrimitiveArray* source, Tn_Verilo
     Tn_VerilogPrimitiveArray* copy = f.createPrimitiveArray(source->location());
     copy->Name = source->Name;
     copy->Parent = scope;
-    copy->Attributes = cloneOf(source->Attributes.get(), f);
+    copy->setAttributes(cloneOf(source->Attributes(), f));
     copy->Range = cloneOf(source->Range.get(), f);
     copy->IsUdpArray = source->IsUdpArray;
     for (Tn_VerilogTermConnection* t : source->Terminal) {
@@ -163,7 +163,7 @@ void Tn_VerilogArrayExpander::expand(Tn_VerilogPrimitiveArray* source, Tn_Verilo
         Tn_VerilogPrimitive* p = f.createPrimitive(gate->location());
         p->Name = gate->Name;
         p->Parent = copy;
-        p->Attributes = cloneOf(gate->Attributes.get(), f);
+        p->setAttributes(cloneOf(gate->Attributes(), f));
         p->PrimitiveType = gate->PrimitiveType;
         p->DefName = gate->DefName;
         p->Delay = cloneOf(gate->Delay.get(), f);

@@ -50,7 +50,7 @@ bool Tn_VerilogDefParamResolver::enter(Tn_VerilogScope* newScope, Tn_VerilogScop
     Tn_VerilogNodeFactory& f = e_.factory();
     for (Tn_VerilogDefParam* s : source->DefParam) {
         Tn_VerilogDefParam* d = f.createDefParam(s->location());
-        d->Attributes = static_cast<Tn_VerilogAttributes*>(Tn_VerilogNode::clone(s->Attributes, f));
+        d->setAttributes(static_cast<Tn_VerilogAttributes*>(Tn_VerilogNode::clone(s->Attributes(), f)));
         d->Scope = target;
         d->Target = s->Target ? static_cast<Tn_VerilogName*>(s->Target->elaborateCopy(e_.context())) : nullptr;
         d->Source = s->Source ? s->Source->elaborateCopy(e_.context()) : nullptr;

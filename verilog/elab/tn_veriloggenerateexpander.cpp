@@ -65,7 +65,7 @@ void Tn_VerilogGenerateExpander::makeElement(Tn_VerilogGenerateArray* array, Tn_
     Tn_VerilogGenerate* g = f.createGenerate(body->location());
     g->Name = body->Name;
     g->Parent = array;
-    g->Attributes = cloneOf(body->Attributes.get(), f);
+    g->setAttributes(cloneOf(body->Attributes(), f));
     g->SourceGenerate = body;
     // The element keeps the genvar's value: its own genvar, always valid.
     Tn_VerilogGenVar* own = f.createGenVar(genvar->location());
@@ -94,7 +94,7 @@ void Tn_VerilogGenerateExpander::expandFor(Tn_VerilogGenerateFor* source, Tn_Ver
     Tn_VerilogGenerateArray* array = f.createGenerateArray(tmpl ? tmpl->location() : source->location());
     array->Name = tmpl ? tmpl->Name : Tn_Symbol();
     array->Parent = scope;
-    array->Attributes = tmpl ? cloneOf(tmpl->Attributes.get(), f) : nullptr;
+    array->setAttributes(tmpl ? cloneOf(tmpl->Attributes(), f) : nullptr);
     scope->GenerateArray.push_back(array);
     copy->GenerateArray = array;
 
@@ -177,7 +177,7 @@ Tn_VerilogGenerateBlock* Tn_VerilogGenerateExpander::expandBlock(Tn_VerilogGener
     Tn_VerilogGenerate* g = f.createGenerate(body->location());
     g->Name = body->Name;
     g->Parent = scope;
-    g->Attributes = cloneOf(body->Attributes.get(), f);
+    g->setAttributes(cloneOf(body->Attributes(), f));
     g->SourceGenerate = body;
     scope->Generate.push_back(g);
     copy->Generate = g;

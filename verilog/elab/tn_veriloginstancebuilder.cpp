@@ -35,7 +35,7 @@ Tn_VerilogModule* Tn_VerilogInstanceBuilder::moduleHeader(Tn_VerilogModule* sour
     Tn_VerilogModule* m = e_.factory().createModule(source->location());
     m->Name = source->Name;
     m->Parent = scope;
-    m->Attributes = cloneOf(source->Attributes.get(), e_.factory());
+    m->setAttributes(cloneOf(source->Attributes(), e_.factory()));
     m->TimeStamp = source->TimeStamp;
     m->Weight = source->Weight;
     m->DefLocation = source->DefLocation;
@@ -68,14 +68,14 @@ Tn_VerilogModuleInstance* Tn_VerilogInstanceBuilder::moduleInstance(Tn_VerilogMo
     Tn_VerilogModuleInstance* inst = f.createModuleInstance(source->location());
     inst->Name = source->Name;
     inst->Parent = scope;
-    inst->Attributes = cloneOf(source->Attributes.get(), f);
+    inst->setAttributes(cloneOf(source->Attributes(), f));
     inst->DefName = source->DefName;
     inst->DefSecondaryName = source->DefSecondaryName;
     inst->DriveStrength = cloneOf(source->DriveStrength.get(), f);
     for (Tn_VerilogUselibRef* u : source->CurrentUseLib) inst->CurrentUseLib.push_back(cloneOf(u, f));
     for (Tn_VerilogPortConnection* c : source->PortConnection) {
         Tn_VerilogPortConnection* pc = f.createPortConnection(c->location());
-        pc->Attributes = cloneOf(c->Attributes.get(), f);
+        pc->setAttributes(cloneOf(c->Attributes(), f));
         pc->Name = c->Name;
         pc->NamedPortConnectionFlag = c->NamedPortConnectionFlag;
         pc->Value = copyOf(c->Value, ctx);
@@ -102,7 +102,7 @@ Tn_VerilogPrimitive* Tn_VerilogInstanceBuilder::udpInstance(Tn_VerilogModuleInst
     Tn_VerilogPrimitive* p = f.createPrimitive(source->location());
     p->Name = source->Name;
     p->Parent = scope;
-    p->Attributes = cloneOf(source->Attributes.get(), f);
+    p->setAttributes(cloneOf(source->Attributes(), f));
     p->PrimitiveType = Tn_Verilog::Udp;
     p->DefName = source->DefName;
     // The parameter values of UDP instance syntax are its delays.

@@ -133,7 +133,7 @@ bool Tn_VerilogScopeBuilder::nextChild(Tn_VerilogScope* newScope, Tn_VerilogScop
         Tn_VerilogGenerate* copy = e_.factory().createGenerate(g->location());
         copy->Name = g->Name;
         copy->Parent = target;
-        copy->Attributes = static_cast<Tn_VerilogAttributes*>(Tn_VerilogNode::clone(g->Attributes, e_.factory()));
+        copy->setAttributes(static_cast<Tn_VerilogAttributes*>(Tn_VerilogNode::clone(g->Attributes(), e_.factory())));
         copy->SourceGenerate = g;
         target->Generate.push_back(copy);
         childNew = copy;

@@ -10,7 +10,7 @@ void Tn_VerilogDesignUnit::print(Tn_OStream& out) const {
 
 void Tn_VerilogDesignUnit::mark() {
     Tn_VerilogLibraryUnit::mark();
-    Tn_VerilogMarker marker;
+    Tn_VerilogMarker marker(nodes(), marks_);
     if (node_) node_->accept(marker);
 }
 

@@ -1,5 +1,6 @@
 #include "verilog/model/tn_veriloglibraryunit.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "util/tn_message.h"
@@ -37,13 +38,15 @@ void Tn_VerilogLibraryUnit::memoryReport() const {
 }
 
 void Tn_VerilogLibraryUnit::mark() {
-    Tn_Node::nextGeneration();
-    Tn_VerilogMarker marker;
+    marks_.assign(nodes_.size(), false);
+    Tn_VerilogMarker marker(nodes_, marks_);
     if (root_) root_->accept(marker);
 }
 
 void Tn_VerilogLibraryUnit::sweep() {
-    nodes_.sweep([](const Tn_Node* n) { return n->isMarked(); });
+    marks_.resize(nodes_.size(), false);
+    nodes_.sweep([this](const Tn_Node* n) { return marks_[n->id()]; });
+    marks_.clear();
 }
 
 namespace {
@@ -54,7 +57,7 @@ class ChildCollector : public Tn_VerilogChildVisitor {
 public:
     explicit ChildCollector(std::vector<Tn_VerilogNode*>& out) : out_(out) {}
     void eachChild(const Tn_FieldInfo&, Tn_VerilogNode*& c) override {
-        if (c && !c->isMarked()) out_.push_back(c);
+        if (c) out_.push_back(c);
     }
 
 private:
@@ -65,13 +68,18 @@ private:
 
 void Tn_VerilogMarker::visitNode(Tn_VerilogNode* root) {
     std::vector<Tn_VerilogNode*> pending;
+    std::unordered_set<const Tn_VerilogNode*> foreign;
     ChildCollector collect(pending);
     if (root) pending.push_back(root);
     while (!pending.empty()) {
         Tn_VerilogNode* n = pending.back();
         pending.pop_back();
-        if (n->isMarked()) continue;
-        n->mark();
+        if (table_.at(n->id()) == n) {
+            if (marks_[n->id()]) continue;
+            marks_[n->id()] = true;
+        } else if (!foreign.insert(n).second) {
+            continue;
+        }
         n->visitFields(collect);
     }
 }

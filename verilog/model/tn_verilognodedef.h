@@ -8,6 +8,8 @@
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/seq/variadic_seq_to_seq.hpp>
 #include <boost/preprocessor/tuple/elem.hpp>
+#include <cstddef>
+#include <type_traits>
 
 // TN_FOR_FIELDS(M, (K, T, L, P)(K, T, L, P)...) expands M(K, T, L, P) per field.
 #define TN_FOR_FIELDS(M, fields) BOOST_PP_SEQ_FOR_EACH(TN_FIELD_APPLY, M, BOOST_PP_VARIADIC_SEQ_TO_SEQ(fields))
@@ -18,6 +20,20 @@
 #define TN_DECLARE_FIELD(K, T, L, P) BOOST_PP_CAT(TN_DECLARE_, K)(T, L)
 #define TN_DECLARE_NONE(T, L)
 #define TN_DECLARE_CHILD(T, L) Tn_NodePtr<Tn_Verilog##T> L;
+// An owned child kept beside the node (Tn_Node::sideChild; one per node):
+// read as L(), set with setL(child). Templates, so that T may be declared
+// after the class.
+#define TN_DECLARE_SIDECHILD(T, L)                                                                  \
+    template <class C = Tn_Verilog##T>                                                             \
+    C* L() const {                                                                                 \
+        return static_cast<C*>(static_cast<Tn_VerilogNode*>(sideChild()));                         \
+    }                                                                                              \
+    template <class C>                                                                             \
+    void set##L(C* c) {                                                                            \
+        static_assert(std::is_base_of<Tn_Verilog##T, C>::value, "a node of class " #T);            \
+        setSideChild(c);                                                                           \
+    }                                                                                              \
+    void set##L(std::nullptr_t) { setSideChild(nullptr); }
 #define TN_DECLARE_REF(T, L) Tn_NodePtr<Tn_Verilog##T> L;
 #define TN_DECLARE_CHILDLIST(T, L) Tn_NodeList<Tn_Verilog##T> L;
 #define TN_DECLARE_REFLIST(T, L) Tn_NodeList<Tn_Verilog##T> L;
@@ -41,6 +57,12 @@
 #define TN_FIELD_INFO(L, type, p) Tn_FieldInfo{#L, type, p}
 #define TN_VISIT_NONE(T, L, p)
 #define TN_VISIT_CHILD(T, L, p) v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
+#define TN_VISIT_SIDECHILD(T, L, p)                                                \
+    {                                                                             \
+        Tn_VerilogNode* side = static_cast<Tn_VerilogNode*>(sideChild());         \
+        v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), side);                        \
+        setSideChild(side);                                                       \
+    }
 #define TN_VISIT_REF(T, L, p) v.reference(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
 #define TN_VISIT_CHILDLIST(T, L, p) v.childList(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
 #define TN_VISIT_REFLIST(T, L, p) v.refList(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());

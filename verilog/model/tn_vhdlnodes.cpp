@@ -29,7 +29,7 @@ Tn_VerilogModule* shell(const Tn_VHDLLibUnit& unit, Tn_VerilogNodeFactory& f, Tn
                         Tn_VerilogModuleInstance* instance, const Tn_Symbol& secondary) {
     Tn_VerilogAttributes* attributes = f.createAttributes(unit.location());
     Tn_VerilogModule* m = f.createModule(unit.location());
-    m->Attributes = attributes;
+    m->setAttributes(attributes);
     m->Name = unit.Name;
     m->DefName = unit.Name;
     m->DefSecondaryName = secondary;
@@ -80,15 +80,15 @@ void Tn_VHDLEntity::dumpFields(Tn_OStream& out, int indent) const {
 Tn_VerilogModule* Tn_VHDLEntity::instantiate(Tn_VerilogNodeFactory& f, Tn_VerilogScope* parent,
                                              Tn_VerilogModuleInstance* instance) const {
     Tn_VerilogModule* m = shell(*this, f, parent, instance, Architecture);
-    addAttribute(f, m->Attributes, location(), "TARN_VHDL_ENTITY", Name);
-    if (!Architecture.IsEmpty()) addAttribute(f, m->Attributes, location(), "TARN_VHDL_ARCHITECTURE", Architecture);
+    addAttribute(f, m->Attributes(), location(), "TARN_VHDL_ENTITY", Name);
+    if (!Architecture.IsEmpty()) addAttribute(f, m->Attributes(), location(), "TARN_VHDL_ARCHITECTURE", Architecture);
     return m;
 }
 
 Tn_VerilogModule* Tn_VHDLConfiguration::instantiate(Tn_VerilogNodeFactory& f, Tn_VerilogScope* parent,
                                                     Tn_VerilogModuleInstance* instance) const {
     Tn_VerilogModule* m = shell(*this, f, parent, instance, Tn_Symbol());
-    addAttribute(f, m->Attributes, location(), "TARN_VHDL_CONFIGURATION", Name);
+    addAttribute(f, m->Attributes(), location(), "TARN_VHDL_CONFIGURATION", Name);
     return m;
 }
 

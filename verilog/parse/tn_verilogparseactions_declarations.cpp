@@ -25,7 +25,7 @@ Tn_VerilogVariable* declareObject(Impl& d, Tn_VerilogDeclSpec& s, const Tn_Veril
     }
     named(v, name, d.scope().region);
     v->TypeDef = type;
-    v->Attributes = s.attributes;
+    v->setAttributes(s.attributes);
     if (declareName(d, v, name, loc)) d.scope().region->Variable.insert(name, v);
     return v;
 }
@@ -44,7 +44,7 @@ Tn_VerilogIODeclaration* makeIO(Impl& d, Tn_VerilogDeclSpec& s, const Tn_Verilog
     io->TfFlag = tf;
     io->SignedFlag = s.isSigned;
     io->Range = s.range;
-    io->Attributes = s.attributes;
+    io->setAttributes(s.attributes);
     Impl::Entry& e = d.scope().names->map[name];
     if (e.io) {
         TN_ISSUE_LOC(IllegalRedeclaration, loc, name.c_str());
@@ -167,7 +167,7 @@ void Tn_VerilogParseActions::declareGenvar(const Tn_VerilogTok& id, Tn_VerilogAt
     Impl& d = *d_;
     const Tn_Symbol name = id.text;
     Tn_VerilogGenVar* g = named(d.f().createGenVar((id).location), name, d.scope().region);
-    g->Attributes = a;
+    g->setAttributes(a);
     if (declareName(d, g, name, (id).location)) d.scope().concurrent->GenVar.push_back(g);
 }
 
@@ -182,7 +182,7 @@ void Tn_VerilogParseActions::declareParameter(Tn_VerilogParamSpec& s, const Tn_V
         p->Range = s.range;
         p->Expr = e;
         p->setDelaySelection(d.options.delaySelection());
-        p->Attributes = s.attributes;
+        p->setAttributes(s.attributes);
         if (declareName(d, p, name, loc)) d.module->SpecParam.push_back(p);
         return;
     }
@@ -204,7 +204,7 @@ void Tn_VerilogParseActions::declareParameter(Tn_VerilogParamSpec& s, const Tn_V
     p->SignedFlag = s.isSigned;
     p->Range = s.range;
     p->Expr = e;
-    p->Attributes = s.attributes;
+    p->setAttributes(s.attributes);
     if (declareName(d, p, name, loc)) d.scope().region->Parameter.push_back(p);
 }
 
@@ -226,7 +226,7 @@ void Tn_VerilogParseActions::defparam(const Tn_VerilogTok& keyword, Tn_VerilogAt
     p->Scope = d.scope().region;
     p->Target = n;
     p->Source = value;
-    p->Attributes = a;
+    p->setAttributes(a);
     d.scope().concurrent->DefParam.push_back(p);
 }
 

@@ -88,7 +88,7 @@ void Tn_VerilogParseActions::contAssign(const Tn_VerilogTok&, Tn_VerilogAttribut
                                         Tn_VerilogExpression* source) {
     Impl& d = *d_;
     Tn_VerilogContAssign* c = d.f().createContAssign(target->location());
-    c->Attributes = a;
+    c->setAttributes(a);
     c->DriveStrength = s;
     c->Delay = dl;
     c->Target = target;
@@ -112,7 +112,7 @@ Tn_VerilogNode* place(Impl& d, Item* item, Tn_VerilogRange* r, Tn_VerilogAttribu
     if (r) {
         Array* a = named((d.f().*createArray)(loc), name, region);
         a->Range = r;
-        a->Attributes = attributes;
+        a->setAttributes(attributes);
         item->Parent = a;
         (a->*elements).push_back(item);
         if (declareName(d, a, name, loc)) (region->*arrays).push_back(a);
@@ -135,7 +135,7 @@ Tn_VerilogNode* Tn_VerilogParseActions::gateBegin(Tn_VerilogInstSpec& s, const T
     p->PrimitiveType = gateInfo(s.gateType).type;
     p->Delay = s.delay;
     p->DriveStrength = s.strength;
-    p->Attributes = s.attributes;
+    p->setAttributes(s.attributes);
     return place(d, p, r, s.attributes, &Tn_VerilogNodeFactory::createPrimitiveArray,
                  &Tn_VerilogConcurrentRegion::Primitive, &Tn_VerilogConcurrentRegion::PrimitiveArray,
                  &Tn_VerilogPrimitiveArray::Primitive);
@@ -218,7 +218,7 @@ Tn_VerilogNode* Tn_VerilogParseActions::instanceBegin(Tn_VerilogInstSpec& s, con
     Tn_VerilogConcurrentRegion* region = d.scope().concurrent;
     Tn_VerilogModuleInstance* inst = named(d.f().createModuleInstance(loc), name, region);
     inst->DefName = s.first.text;
-    inst->Attributes = s.attributes;
+    inst->setAttributes(s.attributes);
     // Every instance of the statement has the values written once; the
     // first takes the nodes, the others copies.
     for (size_t i = s.paramsBegin; i < d.parameterValues.size(); ++i) {
@@ -243,7 +243,7 @@ void Tn_VerilogParseActions::connection(Tn_VerilogNode* inst, Tn_VerilogAttribut
     if (name) c->Name = name.text;
     c->Value = e;
     c->NamedPortConnectionFlag = bool(name);
-    c->Attributes = a;
+    c->setAttributes(a);
     if (inst->isA(V::ModuleArray))
         static_cast<Tn_VerilogModuleArray*>(inst)->PortConnection.push_back(c);
     else
@@ -260,7 +260,7 @@ void Tn_VerilogParseActions::process(const Tn_VerilogTok& keyword, Tn_VerilogAtt
         p = d.f().createInitial((keyword).location);
     else
         p = d.f().createAlways((keyword).location);
-    p->Attributes = a;
+    p->setAttributes(a);
     p->Statement = s;
     d.scope().concurrent->Process.push_back(p);
 }
@@ -271,7 +271,7 @@ void Tn_VerilogParseActions::taskBegin(const Tn_VerilogTok& keyword, const Tn_Ve
     const Tn_Symbol name = id.text;
     Tn_VerilogTask* t = named(d.f().createTask((keyword).location), name, d.scope().region);
     t->AutomaticFlag = automatic;
-    t->Attributes = a;
+    t->setAttributes(a);
     if (declareName(d, t, name, (id).location)) d.scope().concurrent->Task.push_back(t);
     pushScope(d, Impl::TASK, t, nullptr, true);
 }
@@ -284,7 +284,7 @@ void Tn_VerilogParseActions::functionBegin(const Tn_VerilogTok& keyword, const T
     const Tn_Symbol name = id.text;
     Tn_VerilogFunction* fn = named(d.f().createFunction((keyword).location), name, d.scope().region);
     fn->AutomaticFlag = automatic;
-    fn->Attributes = a;
+    fn->setAttributes(a);
     if (result.kind != Tn_VerilogDeclSpec::NONE || result.range || result.isSigned) {
         if (result.kind == Tn_VerilogDeclSpec::NONE) result.kind = Tn_VerilogDeclSpec::REG;
         fn->ReturnType = typeDefOf(d, result);

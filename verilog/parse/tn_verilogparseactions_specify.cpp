@@ -84,7 +84,7 @@ Tn_VerilogNode* Tn_VerilogParseActions::pulseControlBegin(const Tn_VerilogTok& k
     case T::K_SHOWCANCELLED: p->PulseControlType = V::ShowCancelled; break;
     default: p->PulseControlType = V::NoShowCancelled; break;
     }
-    p->Attributes = a;
+    p->setAttributes(a);
     d.module->PulseControl.push_back(p);
     return p;
 }
@@ -97,7 +97,7 @@ Tn_VerilogNode* Tn_VerilogParseActions::pathBegin(const Tn_VerilogTok& first, Tn
                                                   Tn_VerilogExpression* condition, bool ifnone) {
     Impl& d = *d_;
     Tn_VerilogPath* p = d.f().createPath((first).location);
-    p->Attributes = a;
+    p->setAttributes(a);
     p->Condition = condition;
     p->IfNoneFlag = ifnone;
     p->Polarity = V::NoPolarity;
@@ -149,7 +149,7 @@ Tn_VerilogNode* Tn_VerilogParseActions::timingCheckBegin(const Tn_VerilogTok& ke
     Impl& d = *d_;
     Tn_VerilogTchk* c = d.f().createTchk((keyword).location);
     c->TchkType = timingCheckType(keyword.type);
-    c->Attributes = a;
+    c->setAttributes(a);
     d.module->Tchk.push_back(c);
     d.timingArguments.clear();
     return c;

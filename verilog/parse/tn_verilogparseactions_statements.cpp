@@ -241,7 +241,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::blockName(Tn_VerilogStatement* b, c
     Tn_VerilogBlock* block = named(d.f().createBlock(b->location()), name, d.scope().region);
     block->BlockType = plain->BlockType;
     if (declareName(d, block, name, (id).location)) d.scope().region->Block.push_back(block);
-    Tn_VerilogNamedBlockStatement* s = attributed(d.f().createNamedBlockStatement(b->location()), b->Attributes.get());
+    Tn_VerilogNamedBlockStatement* s = attributed(d.f().createNamedBlockStatement(b->location()), b->Attributes());
     s->Name = name;
     s->Block = block;
     pushScope(d, Impl::BLOCK, block, nullptr, true);
@@ -297,7 +297,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::proceduralAssign(const Tn_VerilogTo
         s = d.f().createForce((keyword).location);
     else
         s = d.f().createAssign((keyword).location);
-    s->Attributes = a;
+    s->setAttributes(a);
     s->Target = target;
     s->Source = source;
     return deep(d, s, {target, source});
@@ -311,7 +311,7 @@ Tn_VerilogStatement* Tn_VerilogParseActions::proceduralRelease(const Tn_VerilogT
         s = d.f().createRelease((keyword).location);
     else
         s = d.f().createDeassign((keyword).location);
-    s->Attributes = a;
+    s->setAttributes(a);
     s->Target = target;
     return deep(d, s, {target});
 }

@@ -147,7 +147,7 @@ void applyPragma(Impl& d, const std::string& text) {
         target = m;
     if (!target) return;
     const Tn_Location& loc = m->location();
-    if (!target->Attributes) target->Attributes = d.f().createAttributes(loc);
+    if (!target->Attributes()) target->setAttributes(d.f().createAttributes(loc));
     Tn_VerilogAttribute* a = d.f().createAttribute(loc);
     a->Name = Tn_Symbol(attribute.c_str());
     if (value.empty()) {
@@ -159,7 +159,7 @@ void applyPragma(Impl& d, const std::string& text) {
         s->Value = Tn_VerilogVector(V::String, false, 0, value.data(), value.size());
         a->Expr = s;
     }
-    target->Attributes->Attribute.push_back(a);
+    target->Attributes()->Attribute.push_back(a);
 }
 
 void applyPragmas(Impl& d) {
@@ -274,7 +274,7 @@ void Tn_VerilogParseActions::beginModule(const Tn_VerilogTok& keyword, const Tn_
     Tn_VerilogModule* m = named(d.f().createModule(loc), name, d.unit->root());
     m->DefName = name;
     m->DefLocation = loc;
-    m->Attributes = adopt(d, a);
+    m->setAttributes(adopt(d, a));
     m->CellFlag = d.directives.cellDefine();
     m->HasTimescale = d.directives.timescaleGiven();
     m->TimeUnit = d.directives.timeUnit();
@@ -370,7 +370,7 @@ void Tn_VerilogParseActions::udpBegin(const Tn_VerilogTok& keyword, const Tn_Ver
     u->DefName = name;
     u->DefLocation = loc;
     u->PrimitiveType = V::Comb;
-    u->Attributes = adopt(d, a);
+    u->setAttributes(adopt(d, a));
     d.unit->setNode(u);
     d.udp = u;
     pushScope(d, Impl::UDP, u, nullptr, true);

@@ -375,7 +375,7 @@ inline V::PortDirectionType directionOf(const Tn_VerilogIODeclaration* io) {
 
 template <class T>
 T* attributed(T* n, Tn_VerilogAttributes* a) {
-    n->Attributes = a;
+    n->setAttributes(a);
     return n;
 }
 

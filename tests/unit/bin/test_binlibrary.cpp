@@ -152,7 +152,7 @@ Tn_VerilogModule* moduleOf(Tn_VerilogDesign& d, const char* instance) {
 
 std::string attributesOf(Tn_VerilogModule* m) {
     std::string s;
-    for (Tn_VerilogAttribute* a : m->Attributes->Attribute)
+    for (Tn_VerilogAttribute* a : m->Attributes()->Attribute)
         s += a->Name.str().str() + "=" +
              static_cast<Tn_VerilogVectorConst*>(a->Expr.get())->Value.toCharText().str() + ";";
     return s;

@@ -187,13 +187,13 @@ TEST_F(Decls, DelaysAndAttributes) {
     attrs->Attribute.push_back(good);
     attrs->Attribute.push_back(plain);
     Tn_VerilogScalarVar* v = b.var(m, "v", b.reg());
-    v->Attributes = attrs;
+    v->setAttributes(attrs);
     EXPECT_TRUE(check(v).empty());
     attrs->Attribute.push_back(bad);
     EXPECT_EQ(check(v), Texts{"\"t.v\" line 1 Attribute value must be constant\n"});
     // An expression with a failing attribute fails without further messages.
     Tn_VerilogExpression* e = b.expr("r + 1");
-    e->Attributes = attrs;
+    e->setAttributes(attrs);
     EXPECT_EQ(check(e), Texts{"\"t.v\" line 1 Attribute value must be constant\n"});
 }
 

@@ -201,11 +201,11 @@ TEST(Visitor, OverridingNothingVisitsNothingAndTraverseVisitsChildrenOnly) {
         void visitNode(Tn_VerilogNode* n) override { seen.push_back(n); }
     } rec;
     Tn_VerilogBinaryOp* b = u.f.createBinaryOp();
-    b->Attributes = u.f.createAttributes();
+    b->setAttributes(u.f.createAttributes());
     b->LOperand = u.f.createIntegerConst();
     b->ROperand = u.f.createRealConst();
     b->traverse(rec);
-    EXPECT_EQ(rec.seen, (std::vector<Tn_VerilogNode*>{b->Attributes, b->LOperand, b->ROperand}));
+    EXPECT_EQ(rec.seen, (std::vector<Tn_VerilogNode*>{b->Attributes(), b->LOperand, b->ROperand}));
 }
 
 TEST(NodeDump, SmallTreePrintsInTheDumpFormat) {
@@ -223,7 +223,7 @@ TEST(NodeDump, SmallTreePrintsInTheDumpFormat) {
     m->Name = "top";
     ca->Target = y;
     ca->Source = add;
-    ca->Attributes = attrs;
+    ca->setAttributes(attrs);
     attrs->Attribute.push_back(keep);
     keep->Name = "keep";
     keep->OnDefinitionFlag = true;
@@ -355,8 +355,6 @@ TEST(NodeCopy, CloneRemapsInternalReferencesAndKeepsExternalOnes) {
     EXPECT_EQ(dst.unit.nodes().size(), before - 1);  // all but the outside module
     for (size_t i = 0; i < dst.unit.nodes().size(); ++i) EXPECT_EQ(dst.unit.nodes().nodes()[i]->id(), i);
     EXPECT_EQ(Tn_VerilogNode::clone(nullptr, dst.f), nullptr);
-    // Clones are marked fresh.
-    EXPECT_FALSE(copy->isMarked());
 }
 
 TEST(NodeCopy, ValuesAreCopiedMemberwise) {

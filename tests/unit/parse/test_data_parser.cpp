@@ -218,7 +218,7 @@ TEST_F(DataParserTest, AttributesAreIgnoredWhereverTheyStand) {
                         "endmodule\n");
     EXPECT_EQ(r.errors, 0) << ::testing::PrintToString(sink.errors());
     Tn_VerilogModule* m = r.module("m");
-    EXPECT_FALSE(m->Attributes);
+    EXPECT_FALSE(m->Attributes());
     EXPECT_EQ(structureOf(m, true), (Texts{"module m", "port 0 a input a Tn_VerilogInput ", "instance sub s #() (.a=a + w;)"}));
 }
 

@@ -59,12 +59,12 @@ TEST_F(ParserExpressions, UnaryOperatorsBindTighterThanBinaryOnes) {
 TEST_F(ParserExpressions, AttributesOnOperatorsAndCalls) {
     Tn_VerilogBinaryOp* b = Tn_VerilogNode::cast<Tn_VerilogBinaryOp>(value("a + (* mult = 2 *) b"));
     ASSERT_NE(b, nullptr);
-    ASSERT_NE(b->Attributes.get(), nullptr);
-    EXPECT_EQ(b->Attributes->Attribute[0]->Name.str().str(), "mult");
-    EXPECT_EQ(shape(b->Attributes->Attribute[0]->Expr), "2");
+    ASSERT_NE(b->Attributes(), nullptr);
+    EXPECT_EQ(b->Attributes()->Attribute[0]->Name.str().str(), "mult");
+    EXPECT_EQ(shape(b->Attributes()->Attribute[0]->Expr), "2");
     Tn_VerilogUserFunctionCall* c = Tn_VerilogNode::cast<Tn_VerilogUserFunctionCall>(value("f (* inline *) (1, 2)"));
     ASSERT_NE(c, nullptr);
-    EXPECT_NE(c->Attributes.get(), nullptr);
+    EXPECT_NE(c->Attributes(), nullptr);
     EXPECT_EQ(c->Param.size(), 2u);
 }
 

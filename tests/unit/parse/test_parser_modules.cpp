@@ -48,8 +48,8 @@ TEST_F(ParserModules, UnitsGoToTheLibraryWithTheirSettings) {
     EXPECT_EQ(a->TimeUnit, -9);
     EXPECT_EQ(a->TimePrecision, -11);
     EXPECT_EQ(a->UnconnectedDrive, UnconnectedPull1);
-    ASSERT_NE(a->Attributes.get(), nullptr);
-    EXPECT_TRUE(a->Attributes->Attribute[0]->OnDefinitionFlag);
+    ASSERT_NE(a->Attributes(), nullptr);
+    EXPECT_TRUE(a->Attributes()->Attribute[0]->OnDefinitionFlag);
     EXPECT_GT(a->Weight, 0);
     Tn_VerilogModule* b = result.module("b");
     EXPECT_FALSE(b->CellFlag);
@@ -132,7 +132,7 @@ TEST_F(ParserModules, AnsiPortsAndParameterPortList) {
     Tn_VerilogReg* q = typeOf<Tn_VerilogReg>(m, "q");
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->SignedFlag);
-    EXPECT_NE(variable(m, "q")->Attributes.get(), nullptr);
+    EXPECT_NE(variable(m, "q")->Attributes(), nullptr);
     // The initial value is performed by an initial process.
     ASSERT_EQ(m->Process.size(), 1u);
     EXPECT_TRUE(m->Process[0]->isA(Initial));
@@ -371,7 +371,7 @@ TEST_F(ParserModules, ContinuousAssignmentsAndProcesses) {
     EXPECT_TRUE(m->ContAssign[1]->Target->isA(ConcatOp));
     ASSERT_EQ(m->Process.size(), 2u);
     EXPECT_TRUE(m->Process[0]->isA(Initial));
-    EXPECT_NE(m->Process[0]->Attributes.get(), nullptr);
+    EXPECT_NE(m->Process[0]->Attributes(), nullptr);
     EXPECT_TRUE(m->Process[1]->isA(Always));
     EXPECT_TRUE(m->Process[1]->Statement->isA(EventControl));
 }
@@ -425,7 +425,7 @@ TEST_F(ParserModules, ModuleInstancesAndArrays) {
     EXPECT_EQ(a->ModuleInstance[0]->DefName.str().str(), "child");
     EXPECT_EQ(a->ModuleInstance[0]->ParamAssignment.size(), 1u);
     EXPECT_EQ(a->PortConnection.size(), 1u);
-    EXPECT_NE(a->Attributes.get(), nullptr);
+    EXPECT_NE(a->Attributes(), nullptr);
 }
 
 TEST_F(ParserModules, GateInstances) {
@@ -577,17 +577,17 @@ TEST_F(ParserModules, AttributesAttachToTheFollowingItem) {
         "endmodule\n");
     ASSERT_NE(m, nullptr);
     Tn_VerilogVariable* w1 = variable(m, "w1");
-    ASSERT_NE(w1->Attributes.get(), nullptr);
-    ASSERT_EQ(w1->Attributes->Attribute.size(), 2u);
-    EXPECT_EQ(w1->Attributes->Attribute[0]->Name.str().str(), "keep");
-    EXPECT_EQ(shape(w1->Attributes->Attribute[0]->Expr), "1");
-    EXPECT_EQ(w1->Attributes->Attribute[1]->Expr.get(), nullptr);
-    EXPECT_EQ(w1->Attributes.get(), variable(m, "w2")->Attributes.get());
-    EXPECT_NE(m->Process[0]->Attributes.get(), nullptr);
-    EXPECT_NE(m->IODeclaration[0]->Attributes.get(), nullptr);
+    ASSERT_NE(w1->Attributes(), nullptr);
+    ASSERT_EQ(w1->Attributes()->Attribute.size(), 2u);
+    EXPECT_EQ(w1->Attributes()->Attribute[0]->Name.str().str(), "keep");
+    EXPECT_EQ(shape(w1->Attributes()->Attribute[0]->Expr), "1");
+    EXPECT_EQ(w1->Attributes()->Attribute[1]->Expr.get(), nullptr);
+    EXPECT_EQ(w1->Attributes(), variable(m, "w2")->Attributes());
+    EXPECT_NE(m->Process[0]->Attributes(), nullptr);
+    EXPECT_NE(m->IODeclaration[0]->Attributes(), nullptr);
     Tn_VerilogModuleInstance* u = m->ModuleInstance[0];
     ASSERT_EQ(u->PortConnection.size(), 2u);
-    EXPECT_NE(u->PortConnection[1]->Attributes.get(), nullptr);
+    EXPECT_NE(u->PortConnection[1]->Attributes(), nullptr);
 }
 
 TEST_F(ParserModules, Verilog1995ModeRejectsVerilog2001Syntax) {
@@ -638,20 +638,20 @@ TEST_F(ParserModules, PragmaAttributes) {
         {"+pls_client"});
     ASSERT_NE(m, nullptr);
     Tn_VerilogVariable* n1 = variable(m, "n1");
-    ASSERT_NE(n1->Attributes.get(), nullptr);
-    EXPECT_EQ(n1->Attributes->Attribute[0]->Name.str().str(), "keep");
-    EXPECT_EQ(shape(n1->Attributes->Attribute[0]->Expr), "string constant \"true\"");
+    ASSERT_NE(n1->Attributes(), nullptr);
+    EXPECT_EQ(n1->Attributes()->Attribute[0]->Name.str().str(), "keep");
+    EXPECT_EQ(shape(n1->Attributes()->Attribute[0]->Expr), "string constant \"true\"");
     Tn_VerilogModuleInstance* u1 = m->ModuleInstance[0];
-    ASSERT_NE(u1->Attributes.get(), nullptr);
-    EXPECT_EQ(u1->Attributes->Attribute[0]->Name.str().str(), "dont_touch");
-    EXPECT_EQ(shape(u1->Attributes->Attribute[0]->Expr), "1");
+    ASSERT_NE(u1->Attributes(), nullptr);
+    EXPECT_EQ(u1->Attributes()->Attribute[0]->Name.str().str(), "dont_touch");
+    EXPECT_EQ(shape(u1->Attributes()->Attribute[0]->Expr), "1");
     Tn_VerilogVariable* b = variable(m, "b");
-    ASSERT_NE(b->Attributes.get(), nullptr);
-    EXPECT_EQ(b->Attributes->Attribute[0]->Name.str().str(), "pin_number");
-    EXPECT_EQ(shape(b->Attributes->Attribute[0]->Expr), "string constant \"7\"");
+    ASSERT_NE(b->Attributes(), nullptr);
+    EXPECT_EQ(b->Attributes()->Attribute[0]->Name.str().str(), "pin_number");
+    EXPECT_EQ(shape(b->Attributes()->Attribute[0]->Expr), "string constant \"7\"");
     // Without +pls_client the comments are comments.
     m = clean("module m; wire n1; // synthesis attribute keep of n1 is true\nendmodule\n");
-    EXPECT_EQ(variable(m, "n1")->Attributes.get(), nullptr);
+    EXPECT_EQ(variable(m, "n1")->Attributes(), nullptr);
 }
 
 TEST_F(ParserModules, TopLevelUnits) {

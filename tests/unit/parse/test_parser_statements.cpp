@@ -237,8 +237,8 @@ TEST_F(ParserStatements, CallsAndTriggers) {
 TEST_F(ParserStatements, StatementAttributes) {
     Tn_VerilogStatement* s = statement("(* parallel_case *) case (a) default: ; endcase");
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->Attributes.get(), nullptr);
-    EXPECT_EQ(s->Attributes->Attribute[0]->Name.str().str(), "parallel_case");
+    ASSERT_NE(s->Attributes(), nullptr);
+    EXPECT_EQ(s->Attributes()->Attribute[0]->Name.str().str(), "parallel_case");
 }
 
 TEST_F(ParserStatements, DumpOfAStatement) {
