@@ -24,7 +24,9 @@ public:
     // sweep() or mark()); sweep() destroys the others.
     void mark() override;
     void sweep() override;
-    bool isMarked(const Tn_Node* n) const { return n && n->id() < marks_.size() && marks_[n->id()]; }
+    bool isMarked(const Tn_Node* n) const {
+        return n && n->id() < marks_.size() && nodes_.at(n->id()) == n && marks_[n->id()];
+    }
 
     Tn_VerilogRoot* root() const { return root_; }
     void setRoot(Tn_VerilogRoot* root) { root_ = root; }

@@ -562,6 +562,83 @@ TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
     EXPECT_EQ(u.unit.nodes().nodes(), expected);
 }
 
+// Attributes are kept beside their node: copies get their own, a node
+// destroyed forgets its own (its storage is reused by the next node of its
+// size), and the sweep keeps them only with a reachable owner.
+TEST(NodeFields, AttributesBesideTheNodeFollowCopiesAndDieWithTheirNode) {
+    Unit u;
+    Tn_VerilogSimpleName* a = u.f.createSimpleName();
+    Tn_VerilogAttributes* attrs = u.f.createAttributes();
+    Tn_VerilogAttribute* one = u.f.createAttribute();
+    one->Name = Tn_Symbol("keep");
+    attrs->Attribute.push_back(one);
+    a->setAttributes(attrs);
+    EXPECT_EQ(a->Attributes(), attrs);
+    Tn_VerilogSimpleName* plain = u.f.createSimpleName();
+    EXPECT_EQ(plain->Attributes(), nullptr);
+
+    Tn_VerilogNode* copy = a->clone(u.f);
+    Tn_VerilogAttributes* copied = static_cast<Tn_VerilogSimpleName*>(copy)->Attributes();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, attrs);
+    ASSERT_EQ(copied->Attribute.size(), 1u);
+    EXPECT_EQ(copied->Attribute[0]->Name, Tn_Symbol("keep"));
+    EXPECT_EQ(a->Attributes(), attrs);  // the source keeps its own
+    EXPECT_EQ(static_cast<Tn_VerilogSimpleName*>(plain->clone(u.f))->Attributes(), nullptr);
+
+    a->setAttributes(nullptr);
+    EXPECT_EQ(a->Attributes(), nullptr);
+    a->setAttributes(attrs);
+    u.unit.nodes().destroy(a->id());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(u.f.createSimpleName()->Attributes(), nullptr);
+
+    // Reached only as a side child: kept by the sweep with its owner.
+    Tn_VerilogRoot* root = u.f.createRoot();
+    Tn_VerilogContAssign* ca = u.f.createContAssign();
+    root->ContAssign.push_back(ca);
+    ca->setAttributes(copied);
+    u.unit.setRoot(root);
+    u.unit.mark();
+    EXPECT_TRUE(u.unit.isMarked(copied));
+    EXPECT_TRUE(u.unit.isMarked(copied->Attribute[0]));
+    EXPECT_FALSE(u.unit.isMarked(attrs));
+    u.unit.sweep();
+    EXPECT_EQ(u.unit.nodes().size(), 4u);  // root, assignment, attributes, attribute
+    EXPECT_EQ(ca->Attributes(), copied);
+}
+
+// A child owned across units (a unit's node under another unit's node)
+// keeps what it owns in its own unit: marking walks through foreign nodes.
+TEST(NodeTable, MarkingWalksThroughNodesOfOtherUnits) {
+    Unit u, other;
+    Tn_VerilogRoot* root = u.f.createRoot();
+    Tn_VerilogContAssign* foreign = other.f.createContAssign();
+    Tn_VerilogSimpleName* mine = u.f.createSimpleName();
+    u.f.createNullOp();  // unreachable
+    root->ContAssign.push_back(foreign);
+    foreign->Target = mine;
+    u.unit.setRoot(root);
+    u.unit.mark();
+    EXPECT_TRUE(u.unit.isMarked(mine));
+    EXPECT_FALSE(u.unit.isMarked(foreign));
+    u.unit.sweep();
+    EXPECT_EQ(u.unit.nodes().nodes(), (std::vector<Tn_Node*>{root, mine}));
+    EXPECT_EQ(other.unit.nodes().size(), 1u);
+}
+
+// Node sizes on 64-bit hosts, so that a field added to a common class or a
+// layout that wastes padding shows here: the base is a vtable pointer, the
+// location and the id, and a class's first 4-byte field shares the id's word.
+TEST(NodeLayout, CommonNodesStaySmall) {
+    static_assert(sizeof(void*) == 8, "64-bit layout");
+    EXPECT_EQ(sizeof(Tn_VerilogNullOp), 24u);
+    EXPECT_EQ(sizeof(Tn_VerilogIntegerConst), 24u);
+    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogBinaryOp), 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogPortConnection), 48u);
+    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), 56u);
+}
+
 TEST(NodeTable, MarkingHandlesDeepTrees) {
     Unit u;
     Tn_VerilogRoot* root = u.f.createRoot();
