@@ -39,9 +39,12 @@ public:
     Tn_Node* sideChild() const { return hasSide_ ? sideChildOf(this) : nullptr; }
     void setSideChild(Tn_Node* child);
 
+    // Node storage: units make millions of small nodes, so they come from
+    // per-size free lists carved out of large blocks (process-wide, reused
+    // when nodes are destroyed, like the scanner's token pool).
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
-    // Alignment of node storage: no node member needs more.
+    // The alignment pooled storage has: factories check their classes need no more.
     static const std::size_t kNodeAlignment = 8;
 
 protected:
