@@ -57,11 +57,14 @@
 #define TN_FIELD_INFO(L, type, p) Tn_FieldInfo{#L, type, p}
 #define TN_VISIT_NONE(T, L, p)
 #define TN_VISIT_CHILD(T, L, p) v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
+// (The side table is written only when the visitor changed the child:
+// marking, dumps and traversals visit every node.)
 #define TN_VISIT_SIDECHILD(T, L, p)                                                \
     {                                                                             \
-        Tn_VerilogNode* side = static_cast<Tn_VerilogNode*>(sideChild());         \
+        Tn_VerilogNode* const was = static_cast<Tn_VerilogNode*>(sideChild());    \
+        Tn_VerilogNode* side = was;                                               \
         v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), side);                        \
-        setSideChild(side);                                                       \
+        if (side != was) setSideChild(side);                                      \
     }
 #define TN_VISIT_REF(T, L, p) v.reference(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
 #define TN_VISIT_CHILDLIST(T, L, p) v.childList(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
