@@ -20,6 +20,11 @@ public:
     void add(Tn_Node* node);
     // Room for n nodes in all (a reader that knows the count).
     void reserve(size_t n) { nodes_.reserve(n); }
+    // Gives back the room growing left unused (a finished unit adds no more
+    // nodes; on a large design the slack is a sixth of the parser's memory).
+    void trim() {
+        if (nodes_.capacity() - nodes_.size() > nodes_.size() / 8) nodes_.shrink_to_fit();
+    }
     size_t size() const { return nodes_.size(); }
     // The node with that id, or null (destroyed, or out of range).
     Tn_Node* at(uint32_t id) const { return id < nodes_.size() ? nodes_[id] : nullptr; }

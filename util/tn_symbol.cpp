@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -11,8 +11,8 @@
 
 namespace {
 
-// Interned texts never move or die: the deque keeps element addresses. The
-// index is open addressing, at most three quarters full, over 8-byte slots
+// Interned texts never move or die: they fill blocks that are never freed,
+// numbered from 1 (number 0 is the empty text, in no block). The index is open addressing, at most three quarters full, over 8-byte slots
 // (32 bits of the hash and the text's number), so that the slots of a large
 // design stay as close to the cache as they can: parsers intern every name
 // they read, and on big netlists nearly every lookup misses the cache at its
@@ -20,10 +20,11 @@ namespace {
 struct SymbolTable {
     struct Slot {
         uint32_t tag;
-        uint32_t text;  // number in texts, plus one; 0: free
+        uint32_t text;  // the text's number; 0: free
     };
-    std::deque<Tn_Symbol::Text> texts;
-    std::vector<uint32_t> hashes;  // the slot bits of the texts' hashes, by number: growing reads no text
+    std::vector<std::unique_ptr<Tn_Symbol::Text[]>> blocks;
+    size_t count = 0;              // texts interned
+    std::vector<uint32_t> hashes;  // the slot bits of the texts' hashes, by number less one: growing reads no text
     std::vector<Slot> slots = std::vector<Slot>(1024, Slot{0, 0});
     size_t used = 0;
 
@@ -48,7 +49,7 @@ SymbolTable& table() {
 
 }  // namespace
 
-Tn_Symbol::Tn_Symbol(const char* text) : s_(intern(text ? text : "", text ? std::strlen(text) : 0)) {}
+Tn_Symbol::Tn_Symbol(const char* text) : n_(intern(text ? text : "", text ? std::strlen(text) : 0)) {}
 
 uint64_t Tn_Symbol::hashOf(const char* text, size_t length) {
     return std::hash<std::string_view>()(std::string_view(text, length));
@@ -66,9 +67,10 @@ uint64_t Tn_Symbol::prepare(const char* text, size_t length) {
 }
 
 const Tn_Symbol::Text Tn_Symbol::s_empty;
+Tn_Symbol::Text* Tn_Symbol::s_blocks[size_t(1) << (32 - kBlockBits)];
 
-const Tn_Symbol::Text* Tn_Symbol::intern(const char* text, size_t length, uint64_t hash) {
-    if (length == 0) return &s_empty;
+uint32_t Tn_Symbol::intern(const char* text, size_t length, uint64_t hash) {
+    if (length == 0) return 0;
     assert(hash == hashOf(text, length));
     SymbolTable& t = table();
     const uint32_t tag = static_cast<uint32_t>(hash >> 32);
@@ -78,18 +80,23 @@ const Tn_Symbol::Text* Tn_Symbol::intern(const char* text, size_t length, uint64
         const SymbolTable::Slot& s = t.slots[i];
         if (!s.text) break;
         if (s.tag != tag) continue;
-        const Text& candidate = t.texts[s.text - 1];
+        const Text& candidate = s_blocks[s.text >> kBlockBits][s.text & kBlockMask];
         if (static_cast<size_t>(candidate.text.GetLength()) == length &&
             std::memcmp(candidate.text.c_str(), text, length) == 0)
-            return &candidate;
+            return s.text;
     }
-    // Slots number texts in 32 bits; memory runs out long before.
-    if (t.texts.size() >= UINT32_MAX) throw std::length_error("too many distinct names");
-    t.texts.push_back(Text{Port_String(text, static_cast<int>(length))});
+    // Texts are numbered in 32 bits; memory runs out long before.
+    if (t.count >= UINT32_MAX - 1) throw std::length_error("too many distinct names");
+    const uint32_t number = static_cast<uint32_t>(++t.count);
+    if ((number >> kBlockBits) >= t.blocks.size()) {
+        t.blocks.push_back(std::make_unique<Text[]>(size_t(1) << kBlockBits));
+        s_blocks[number >> kBlockBits] = t.blocks.back().get();
+    }
+    s_blocks[number >> kBlockBits][number & kBlockMask].text = Port_String(text, static_cast<int>(length));
     t.hashes.push_back(static_cast<uint32_t>(hash));
-    t.slots[i] = SymbolTable::Slot{tag, static_cast<uint32_t>(t.texts.size())};
+    t.slots[i] = SymbolTable::Slot{tag, number};
     if (++t.used * 4 > t.slots.size() * 3) t.grow();
-    return &t.texts.back();
+    return number;
 }
 
-size_t Tn_Symbol::internedCount() { return table().texts.size(); }
+size_t Tn_Symbol::internedCount() { return table().count; }

@@ -48,7 +48,7 @@ private:
         uint32_t position;  // plus one; 0: free
     };
     static uint64_t hashOf(const Tn_Symbol& key) {
-        return (reinterpret_cast<uintptr_t>(&key.str()) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<uint64_t>(key.hash()) * 0x9E3779B97F4A7C15ull;
     }
     // The slot naming key, or the free one where it goes. The slot comes
     // from the hash's high bits, the tag from its low ones.

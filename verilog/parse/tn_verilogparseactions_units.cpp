@@ -90,6 +90,7 @@ void finishUnit(Impl& d, Tn_Msg::Id status) {
         Tn_OFileStream out(Port::File::getCout(), false);
         d.unit->print(out);
     }
+    d.unit->nodes().trim();
     d.library->add(std::move(d.unit));
     if (d.parsed[d.library->name()].emplace(name, d.unitNameLocation).second && d.compiled)
         d.compiled->push_back(name);

@@ -633,10 +633,10 @@ TEST(NodeLayout, CommonNodesStaySmall) {
     static_assert(sizeof(void*) == 8, "64-bit layout");
     EXPECT_EQ(sizeof(Tn_VerilogNullOp), 24u);
     EXPECT_EQ(sizeof(Tn_VerilogIntegerConst), 24u);
-    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 32u);
     EXPECT_EQ(sizeof(Tn_VerilogBinaryOp), 40u);
-    EXPECT_EQ(sizeof(Tn_VerilogPortConnection), 48u);
-    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), 56u);
+    EXPECT_EQ(sizeof(Tn_VerilogPortConnection), 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), 48u);
 }
 
 TEST(NodeTable, MarkingHandlesDeepTrees) {

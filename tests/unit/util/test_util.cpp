@@ -104,6 +104,26 @@ TEST(Symbol, EachDistinctTextIsInternedOnceAcrossGrowth) {
     EXPECT_EQ(Tn_Symbol(std::string("a\0b", 3).c_str(), 3).GetLength(), 3);
     EXPECT_TRUE(Tn_Symbol("").IsEmpty());
     EXPECT_EQ(Tn_Symbol(""), Tn_Symbol());
+    EXPECT_EQ(Tn_Symbol().hash(), 0u);
+    EXPECT_EQ(Tn_Symbol().str().str(), "");
+    // New texts are numbered densely, in the order they came.
+    for (int i = 1; i < kTexts; ++i) ASSERT_EQ(made[i].hash(), made[i - 1].hash() + 1);
+}
+
+TEST(Symbol, NotesBelongToOneTextAcrossBlocks) {
+    // Texts on both sides of several block boundaries: each keeps its own
+    // note, and a note never returns to zero.
+    std::vector<Tn_Symbol> made;
+    const size_t kTexts = 3 * (size_t(1) << Tn_Symbol::kBlockBits) + 7;
+    for (size_t i = 0; i < kTexts; ++i) made.push_back(Tn_Symbol(("note_test_" + std::to_string(i)).c_str()));
+    for (size_t i = 0; i < kTexts; ++i) made[i].setNote(i + 1);
+    for (size_t i = 0; i < kTexts; ++i) {
+        ASSERT_EQ(made[i].note(), i + 1);
+        ASSERT_EQ(made[i].str().str(), "note_test_" + std::to_string(i));
+    }
+    made[5].setNote(0);
+    EXPECT_EQ(made[5].note(), 6u);
+    EXPECT_EQ(sizeof(Tn_Symbol), 4u);
 }
 
 TEST(Counter, UpAndDownCountersWrapWithFalse) {
