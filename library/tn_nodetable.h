@@ -1,11 +1,18 @@
 // The nodes a library unit owns, in creation order; a node's id is its index
 // here. The table deletes its nodes when destroyed.
+//
+// The entries live in segments that double in size (16, 32, 64 ... entries)
+// and never move: a unit of millions of nodes grows its table without the
+// copy a vector makes (for a moment the old and the new array, a third of a
+// large netlist's peak memory), and a finished unit gives back the unused
+// end of its last segment in place.
 #ifndef TARN_TN_NODETABLE_H
 #define TARN_TN_NODETABLE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <iterator>
 
 class Tn_Node;
 
@@ -19,16 +26,41 @@ public:
     // Takes ownership; the node's id becomes its index.
     void add(Tn_Node* node);
     // Room for n nodes in all (a reader that knows the count).
-    void reserve(size_t n) { nodes_.reserve(n); }
-    // Gives back the room growing left unused (a finished unit adds no more
-    // nodes; on a large design the slack is a sixth of the parser's memory).
-    void trim() {
-        if (nodes_.capacity() - nodes_.size() > nodes_.size() / 8) nodes_.shrink_to_fit();
-    }
-    size_t size() const { return nodes_.size(); }
+    void reserve(size_t n);
+    // Gives back the room past the last node (a finished unit adds no more).
+    void trim();
+    size_t size() const { return size_; }
     // The node with that id, or null (destroyed, or out of range).
-    Tn_Node* at(uint32_t id) const { return id < nodes_.size() ? nodes_[id] : nullptr; }
-    const std::vector<Tn_Node*>& nodes() const { return nodes_; }
+    Tn_Node* at(uint32_t id) const { return id < size_ ? entry(id) : nullptr; }
+
+    // Every entry in id order (null for destroyed nodes).
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Tn_Node*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Tn_Node* const*;
+        using reference = Tn_Node* const&;
+        const_iterator(const Tn_NodeTable* t, uint32_t id) : t_(t), id_(id) {}
+        reference operator*() const { return t_->entry(id_); }
+        const_iterator& operator++() {
+            ++id_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++id_;
+            return was;
+        }
+        bool operator==(const const_iterator& o) const { return id_ == o.id_; }
+        bool operator!=(const const_iterator& o) const { return id_ != o.id_; }
+
+    private:
+        const Tn_NodeTable* t_;
+        uint32_t id_;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, static_cast<uint32_t>(size_)); }
 
     // Destroys a node and leaves a null entry (ids of the others stay).
     void destroy(uint32_t id);
@@ -39,7 +71,29 @@ public:
     void sweep(const std::function<bool(const Tn_Node*)>& keep);
 
 private:
-    std::vector<Tn_Node*> nodes_;
+    static const int kFirstBits = 4;  // the first segment's 16 entries
+    static const int kSegments = 32 - kFirstBits;
+    // Segment k holds ids from kFirst * (2^k - 1), 2^k * kFirst of them.
+    static int segmentOf(uint32_t id) { return 31 - __builtin_clz((id >> kFirstBits) + 1); }
+    static uint32_t segmentStart(int k) { return ((uint32_t(1) << k) - 1) << kFirstBits; }
+    static size_t segmentSize(int k) { return size_t(1) << (k + kFirstBits); }
+    Tn_Node* const& entry(uint32_t id) const {
+        const int k = segmentOf(id);
+        return segments_[k][id - segmentStart(k)];
+    }
+    Tn_Node*& entry(uint32_t id) {
+        const int k = segmentOf(id);
+        return segments_[k][id - segmentStart(k)];
+    }
+    // Gives segment k (the last one or the next) room for entries entries.
+    void resize(int k, size_t entries);
+    // Frees the segments past the one that holds the last entry.
+    void release();
+
+    Tn_Node** segments_[kSegments] = {};
+    int used_ = 0;         // segments allocated: all full size but the last
+    size_t lastRoom_ = 0;  // entries the last allocated segment has room for
+    size_t size_ = 0;
 };
 
 #endif

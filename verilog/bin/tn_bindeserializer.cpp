@@ -148,7 +148,9 @@ private:
 // checks after reading need not visit the nodes again (on a large unit each
 // visit is a cache miss): each node's type, and the owned children of each
 // node (those of node i are children[first[i]] to children[first[i + 1]]).
+// The nodes made, by id, are at hand for resolving references.
 struct NodeOutline {
+    std::vector<Tn_Node*> nodes;
     std::vector<uint8_t> types;
     std::vector<uint32_t> first;
     std::vector<uint32_t> children;
@@ -320,11 +322,13 @@ void readNodes(Input& in, Tn_VerilogLibraryUnit& unit, NodeOutline& outline) {
     const uint32_t n = in.count(4);
     unit.nodes().reserve(n);
     outline.types.reserve(n);
+    outline.nodes.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         // An abstract or unknown type makes no node.
-        const Tn_VerilogNode* node = unit.factory().create(static_cast<int32_t>(in.u32()));
+        Tn_VerilogNode* node = unit.factory().create(static_cast<int32_t>(in.u32()));
         if (!node) in.invalid();
         outline.types.push_back(static_cast<uint8_t>(node->nodeType()));
+        outline.nodes.push_back(node);
     }
 }
 
@@ -338,9 +342,9 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
         designUnit = new Tn_VerilogDesignUnit(library, name, options, kind);
         unit.reset(designUnit);
     }
-    const std::vector<Tn_Node*>& nodes = unit->nodes().nodes();
     NodeOutline outline;
     readNodes(in, *unit, outline);
+    const std::vector<Tn_Node*>& nodes = outline.nodes;
     RecordReader(in, nodes, outline).readAll();
     checkAcyclic(in, outline);
     // The root is the first root node; the unit's module or UDP is the one

@@ -145,7 +145,7 @@ std::string Tn_BinSerializer::write(Tn_VerilogLibraryUnit& unit) {
         where = unit.root()->location();
     }
     header(out, unit.unitKind(), where.file().str(), where.line());
-    const auto& nodes = table.nodes();
+    const Tn_NodeTable& nodes = table;
     out.bytes.reserve(out.bytes.size() + nodes.size() * 48);
     out.u32(static_cast<uint32_t>(nodes.size()));
     for (const Tn_Node* n : nodes) out.u32(static_cast<uint32_t>(n->nodeType()));

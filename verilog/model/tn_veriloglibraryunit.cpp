@@ -14,7 +14,7 @@ Tn_VerilogLibraryUnit::~Tn_VerilogLibraryUnit() {}
 
 void Tn_VerilogLibraryUnit::memoryReport() const {
     std::vector<unsigned long> count(Tn_Verilog::NodeTypeCount, 0), size(Tn_Verilog::NodeTypeCount, 0);
-    for (const Tn_Node* n : nodes_.nodes()) {
+    for (const Tn_Node* n : nodes_) {
         if (!n || n->nodeType() < 0 || n->nodeType() >= Tn_Verilog::NodeTypeCount) continue;
         ++count[static_cast<size_t>(n->nodeType())];
         size[static_cast<size_t>(n->nodeType())] = n->objectSize();

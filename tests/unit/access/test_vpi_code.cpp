@@ -810,11 +810,11 @@ TEST(VpiCodeCorpus, EveryStatementAndExpressionIsReached) {
         ASSERT_EQ(root->error_count(), 0) << sd.name;
         const Tn_VerilogDesign* design = static_cast<Tn_VpiBase&>(*root).design();
         ASSERT_TRUE(design) << sd.name;
-        std::unordered_set<const Tn_Node*> owned(design->nodes().nodes().begin(), design->nodes().nodes().end());
+        std::unordered_set<const Tn_Node*> owned(design->nodes().begin(), design->nodes().end());
 
         CodeBelow expected;
         std::vector<Tn_VpiHandlePtr> work;
-        for (Tn_Node* node : design->nodes().nodes()) {
+        for (Tn_Node* node : design->nodes()) {
             Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(node);
             if (!isCodeItem(*n)) continue;
             expected.from(n);

@@ -63,7 +63,7 @@ int32_t internalType(const Tn_VerilogNode& n) {
 class Owners : public Tn_VerilogChildVisitor {
 public:
     explicit Owners(Tn_VerilogDesign& d) {
-        for (Tn_Node* n : d.nodes().nodes())
+        for (Tn_Node* n : d.nodes())
             if (n) {
                 owner_ = static_cast<Tn_VerilogNode*>(n);
                 owner_->visitFields(*this);
@@ -111,7 +111,7 @@ std::unordered_set<const Tn_VerilogNode*> notObjectTrees(Tn_VerilogDesign& d, co
         }
         std::vector<Tn_VerilogNode*> stack;
     } collect;
-    for (Tn_Node* node : d.nodes().nodes()) {
+    for (Tn_Node* node : d.nodes()) {
         Tn_VerilogNode* n = static_cast<Tn_VerilogNode*>(node);
         if (const Tn_VerilogGenerateBlock* b = n ? Tn_VerilogNode::cast<Tn_VerilogGenerateBlock>(n) : nullptr)
             if (b->Generate) collect.stack.push_back(b->Generate.get());
@@ -151,7 +151,7 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
         ASSERT_EQ(vpi->error_count(), 0) << d.name;
         Tn_VerilogDesign* design = dynamic_cast<Tn_VpiBase&>(*vpi).design();
         ASSERT_TRUE(design) << d.name;
-        std::unordered_set<const Tn_Node*> owned(design->nodes().nodes().begin(), design->nodes().nodes().end());
+        std::unordered_set<const Tn_Node*> owned(design->nodes().begin(), design->nodes().end());
 
         std::unordered_map<const Tn_VerilogNode*, int32_t> reached;
         size_t outside = 0, transient = 0;
@@ -175,7 +175,7 @@ TEST(VpiCorpusWalk, ReachesEveryObjectOfEveryDesignAndNothingElse) {
         const std::unordered_set<const Tn_VerilogNode*> parts = notObjectTrees(*design, owners);
         std::map<std::string, size_t> missing;
         std::map<int32_t, size_t> expected, found;
-        for (const Tn_Node* node : design->nodes().nodes()) {
+        for (const Tn_Node* node : design->nodes()) {
             if (!node) continue;
             const Tn_VerilogNode& n = static_cast<const Tn_VerilogNode&>(*node);
             if (!presented(n) || parts.count(&n)) continue;

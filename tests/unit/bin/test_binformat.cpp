@@ -172,7 +172,7 @@ TEST(BinFormat, EveryClassAndFieldKindSurvivesWriteAndRead) {
     ASSERT_TRUE(back);
     Tn_VerilogDesignUnit& b = static_cast<Tn_VerilogDesignUnit&>(*back);
     EXPECT_EQ(b.nodes().size(), u->nodes().size());
-    for (size_t i = 0; i < u->nodes().size(); ++i) EXPECT_EQ(b.nodes().nodes()[i]->nodeType(), u->nodes().nodes()[i]->nodeType());
+    for (size_t i = 0; i < u->nodes().size(); ++i) EXPECT_EQ(b.nodes().at(i)->nodeType(), u->nodes().at(i)->nodeType());
     EXPECT_EQ(dumpOf(b), dumpOf(*u));
     // Byte for byte the same when written again: no field lost or changed,
     // vectors keep base, sign and width.
@@ -224,7 +224,7 @@ TEST(BinFormat, UnsizedVectorIsWrittenWithWidthZeroAndReadsBackUnsized) {
     TempDir dir;
     std::unique_ptr<Tn_LibraryUnit> back = readBack(writeFile(dir, "m.bin", b));
     Tn_VerilogDesignUnit& bu = static_cast<Tn_VerilogDesignUnit&>(*back);
-    Tn_VerilogVectorConst* bc = static_cast<Tn_VerilogVectorConst*>(static_cast<Tn_VerilogNode*>(bu.nodes().nodes()[2]));
+    Tn_VerilogVectorConst* bc = static_cast<Tn_VerilogVectorConst*>(static_cast<Tn_VerilogNode*>(bu.nodes().at(2)));
     EXPECT_TRUE(bc->Value.isUnsized());
     EXPECT_EQ(bc->Value.width(), 32u);
     EXPECT_EQ(bc->Value.toInt(), 255);

@@ -61,7 +61,7 @@ std::string designDumpOf(const Tn_VpiPtr& root) {
 // How many nodes of each class the design has.
 std::map<int32_t, size_t> typesOf(const Tn_VerilogDesign& d) {
     std::map<int32_t, size_t> types;
-    for (const Tn_Node* n : d.nodes().nodes())
+    for (const Tn_Node* n : d.nodes())
         if (n) ++types[n->nodeType()];
     return types;
 }

@@ -40,7 +40,7 @@ std::unique_ptr<Tn_VerilogDesign> elaborate(const SharedDesign& d, const Strings
 class OutsideReferences : public Tn_VerilogFieldVisitor {
 public:
     explicit OutsideReferences(const Tn_VerilogDesign& d) {
-        for (const Tn_Node* n : d.nodes().nodes()) owned_.insert(n);
+        for (const Tn_Node* n : d.nodes()) owned_.insert(n);
     }
     void reference(const Tn_FieldInfo& f, Tn_VerilogNode*& r) override {
         if (r && !owned_.count(r)) found.push_back(f.label);
@@ -56,7 +56,7 @@ private:
 
 Strings referencesOut(const Tn_VerilogDesign& d) {
     OutsideReferences v(d);
-    for (Tn_Node* n : d.nodes().nodes()) static_cast<Tn_VerilogNode*>(n)->visitFields(v);
+    for (Tn_Node* n : d.nodes()) static_cast<Tn_VerilogNode*>(n)->visitFields(v);
     return v.found;
 }
 

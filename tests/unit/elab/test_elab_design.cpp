@@ -80,7 +80,7 @@ TEST_F(DesignFinish, EveryNodeLeftIsReachedFromTheRoot) {
           {"-top", "top"});
     const size_t before = design->nodes().size();
     design->mark();
-    for (const Tn_Node* n : design->nodes().nodes()) ASSERT_TRUE(design->isMarked(n));
+    for (const Tn_Node* n : design->nodes()) ASSERT_TRUE(design->isMarked(n));
     design->sweep();
     EXPECT_EQ(design->nodes().size(), before);
 }

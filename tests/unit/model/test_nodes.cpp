@@ -353,7 +353,7 @@ TEST(NodeCopy, CloneRemapsInternalReferencesAndKeepsExternalOnes) {
     EXPECT_EQ(ca2->TypeDef.get(), cb2->TypeDef.get());  // sharing survives the copy
     // Every copied node belongs to the target unit, ids dense.
     EXPECT_EQ(dst.unit.nodes().size(), before - 1);  // all but the outside module
-    for (size_t i = 0; i < dst.unit.nodes().size(); ++i) EXPECT_EQ(dst.unit.nodes().nodes()[i]->id(), i);
+    for (size_t i = 0; i < dst.unit.nodes().size(); ++i) EXPECT_EQ(dst.unit.nodes().at(i)->id(), i);
     EXPECT_EQ(Tn_VerilogNode::clone(nullptr, dst.f), nullptr);
 }
 
@@ -534,6 +534,52 @@ TEST(NodeTable, CompactionRenumbersDensely) {
     }
 }
 
+// Ids index segments that double in size; every way a table grows or
+// shrinks must keep each node at its id across segment boundaries.
+TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
+    auto expectDense = [](const Tn_NodeTable& t, const std::vector<Tn_VerilogNode*>& nodes) {
+        ASSERT_EQ(t.size(), nodes.size());
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_EQ(t.at(i), nodes[i]) << i;
+            ASSERT_EQ(nodes[i]->id(), i);
+        }
+        EXPECT_EQ(t.at(static_cast<uint32_t>(nodes.size())), nullptr);
+        EXPECT_EQ(std::vector<Tn_Node*>(t.begin(), t.end()), std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
+    };
+    // Growing one by one, through segment ends (16, 48, 112 ... entries).
+    Unit grown;
+    std::vector<Tn_VerilogNode*> a;
+    for (int i = 0; i < 5000; ++i) a.push_back(grown.f.createNullOp());
+    expectDense(grown.unit.nodes(), a);
+    // Trimmed, then grown again: the cut segment grows back.
+    grown.unit.nodes().trim();
+    expectDense(grown.unit.nodes(), a);
+    for (int i = 0; i < 3000; ++i) a.push_back(grown.f.createNullOp());
+    expectDense(grown.unit.nodes(), a);
+    // Swept to fewer segments, then grown past where it was.
+    std::vector<Tn_VerilogNode*> kept;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (i % 7 == 0) kept.push_back(a[i]);
+    grown.unit.nodes().sweep([&](const Tn_Node* n) { return n->id() % 7 == 0; });
+    expectDense(grown.unit.nodes(), kept);
+    for (int i = 0; i < 9000; ++i) kept.push_back(grown.f.createNullOp());
+    expectDense(grown.unit.nodes(), kept);
+    // Reserved exactly (as a reader does), at and around segment ends.
+    for (size_t n : {size_t(1), size_t(16), size_t(17), size_t(48), size_t(49), size_t(1000)}) {
+        Unit r;
+        r.unit.nodes().reserve(n);
+        std::vector<Tn_VerilogNode*> b;
+        for (size_t i = 0; i < n + 40; ++i) b.push_back(r.f.createNullOp());
+        expectDense(r.unit.nodes(), b);
+    }
+    // Everything swept: the table starts again from nothing.
+    grown.unit.nodes().sweep([](const Tn_Node*) { return false; });
+    EXPECT_EQ(grown.unit.nodes().size(), 0u);
+    EXPECT_EQ(grown.unit.nodes().begin(), grown.unit.nodes().end());
+    std::vector<Tn_VerilogNode*> c{grown.f.createNullOp()};
+    expectDense(grown.unit.nodes(), c);
+}
+
 TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
     Unit u;
     Tn_VerilogRoot* root = u.f.createRoot();
@@ -554,12 +600,12 @@ TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
     u.unit.mark();
     u.unit.sweep();
     const std::vector<Tn_Node*> expected{root, m, inst, port};
-    EXPECT_EQ(u.unit.nodes().nodes(), expected);
+    EXPECT_EQ(std::vector<Tn_Node*>(u.unit.nodes().begin(), u.unit.nodes().end()), expected);
     for (uint32_t i = 0; i < expected.size(); ++i) EXPECT_EQ(expected[i]->id(), i);
     // A second run keeps everything.
     u.unit.mark();
     u.unit.sweep();
-    EXPECT_EQ(u.unit.nodes().nodes(), expected);
+    EXPECT_EQ(std::vector<Tn_Node*>(u.unit.nodes().begin(), u.unit.nodes().end()), expected);
 }
 
 // Attributes are kept beside their node: copies get their own, a node
@@ -622,7 +668,7 @@ TEST(NodeTable, MarkingWalksThroughNodesOfOtherUnits) {
     EXPECT_TRUE(u.unit.isMarked(mine));
     EXPECT_FALSE(u.unit.isMarked(foreign));
     u.unit.sweep();
-    EXPECT_EQ(u.unit.nodes().nodes(), (std::vector<Tn_Node*>{root, mine}));
+    EXPECT_EQ(std::vector<Tn_Node*>(u.unit.nodes().begin(), u.unit.nodes().end()), (std::vector<Tn_Node*>{root, mine}));
     EXPECT_EQ(other.unit.nodes().size(), 1u);
 }
 

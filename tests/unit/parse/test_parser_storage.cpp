@@ -59,7 +59,7 @@ TEST(NodeStorage, DestroyedNodesAreReusedAndNodesKeepTheirFields) {
     // New nodes take freed storage; all live ones are intact.
     for (int i = 0; i < 1000; ++i) f.createSimpleName()->Name = Tn_Symbol("y");
     size_t names = 0;
-    for (Tn_Node* n : table.nodes())
+    for (Tn_Node* n : table)
         if (Tn_VerilogSimpleName* s = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(static_cast<Tn_VerilogNode*>(n))) {
             ++names;
             EXPECT_TRUE(s->Name == Tn_Symbol("x") || s->Name == Tn_Symbol("y"));
