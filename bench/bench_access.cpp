@@ -78,7 +78,5 @@ int main(int argc, char** argv) {
                 design > before ? 100.0 * added / (design - before) : 0.0);
     for (const std::string& missed : VpiWalk::beyondTyped(answers))
         std::printf("answered, but not asked by object type: %s\n", missed.c_str());
-    for (const std::string& missed : VpiWalk::beyondTyped(answers))
-        std::printf("answered, but not asked by object type: %s\n", missed.c_str());
     return 0;
 }
