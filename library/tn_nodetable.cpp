@@ -7,8 +7,32 @@
 #include "port/kor_memory.h"
 
 Tn_NodeTable::~Tn_NodeTable() {
-    for (uint32_t id = 0; id < size_; ++id) delete entry(id);
-    for (int k = 0; k < used_; ++k) kor_free(segments_[k]);
+    for (int k = 0; k < used_; ++k) {
+        const size_t start = segmentStart(k);
+        const size_t n = size_ <= start ? 0 : size_ - start < room(k) ? size_ - start : room(k);
+        for (size_t i = 0; i < n; ++i) delete segments_[k][i];
+        kor_free(segments_[k]);
+    }
+}
+
+void Tn_NodeTable::settle() {
+    const int k = segmentOf(static_cast<uint32_t>(size_));
+    if (k >= used_) {
+        next_ = end_ = nullptr;
+        return;
+    }
+    next_ = segments_[k] + (size_ - segmentStart(k));
+    end_ = segments_[k] + room(k);
+}
+
+void Tn_NodeTable::makeRoom() {
+    if (size_ >= Tn_Node::kIdLimit) throw std::length_error("too many nodes in one unit");
+    const uint32_t id = static_cast<uint32_t>(size_);
+    const int k = segmentOf(id);
+    // The ids before this one fill every earlier segment, so k is the last
+    // segment (full, or cut by reserve or trim) or the next one.
+    if (k >= used_ || id - segmentStart(k) >= lastRoom_) resize(k, segmentSize(k));
+    settle();
 }
 
 void Tn_NodeTable::resize(int k, size_t entries) {
@@ -17,6 +41,7 @@ void Tn_NodeTable::resize(int k, size_t entries) {
     segments_[k] = static_cast<Tn_Node**>(p);
     used_ = k + 1;
     lastRoom_ = entries;
+    settle();
 }
 
 void Tn_NodeTable::reserve(size_t n) {
@@ -32,18 +57,6 @@ void Tn_NodeTable::reserve(size_t n) {
     if (top >= used_ || (top == used_ - 1 && lastRoom_ < need)) resize(top, need);
 }
 
-void Tn_NodeTable::add(Tn_Node* node) {
-    if (size_ >= Tn_Node::kIdLimit) throw std::length_error("too many nodes in one unit");
-    const uint32_t id = static_cast<uint32_t>(size_);
-    const int k = segmentOf(id);
-    // The ids before this one fill every earlier segment, so k is the last
-    // segment (full, or cut by reserve or trim) or the next one.
-    if (k >= used_ || id - segmentStart(k) >= lastRoom_) resize(k, segmentSize(k));
-    node->setId(id);
-    entry(id) = node;
-    ++size_;
-}
-
 void Tn_NodeTable::release() {
     const int keep = size_ ? segmentOf(static_cast<uint32_t>(size_ - 1)) + 1 : 0;
     while (used_ > keep) {
@@ -52,6 +65,7 @@ void Tn_NodeTable::release() {
         segments_[used_] = nullptr;
         lastRoom_ = used_ ? segmentSize(used_ - 1) : 0;
     }
+    settle();
 }
 
 void Tn_NodeTable::trim() {
@@ -66,6 +80,7 @@ void Tn_NodeTable::trim() {
         segments_[k] = static_cast<Tn_Node**>(p);
         lastRoom_ = need;
     }
+    settle();
 }
 
 void Tn_NodeTable::destroy(uint32_t id) {
@@ -91,5 +106,5 @@ void Tn_NodeTable::sweep(const std::function<bool(const Tn_Node*)>& keep) {
         entry(out++) = n;
     }
     size_ = out;
-    release();
+    release();  // settles the cursor too
 }

@@ -14,7 +14,7 @@
 #include <functional>
 #include <iterator>
 
-class Tn_Node;
+#include "library/tn_node.h"
 
 class Tn_NodeTable {
 public:
@@ -24,7 +24,12 @@ public:
     Tn_NodeTable& operator=(const Tn_NodeTable&) = delete;
 
     // Takes ownership; the node's id becomes its index.
-    void add(Tn_Node* node);
+    void add(Tn_Node* node) {
+        if (next_ == end_ || size_ >= Tn_Node::kIdLimit) makeRoom();
+        node->setId(static_cast<uint32_t>(size_));
+        *next_++ = node;
+        ++size_;
+    }
     // Room for n nodes in all (a reader that knows the count).
     void reserve(size_t n);
     // Gives back the room past the last node (a finished unit adds no more).
@@ -89,11 +94,19 @@ private:
     void resize(int k, size_t entries);
     // Frees the segments past the one that holds the last entry.
     void release();
+    // Room for the next id (add's slow path), and where it goes.
+    void makeRoom();
+    void settle();
+    // Entries segment k has room for.
+    size_t room(int k) const { return k == used_ - 1 ? lastRoom_ : segmentSize(k); }
 
     Tn_Node** segments_[kSegments] = {};
     int used_ = 0;         // segments allocated: all full size but the last
     size_t lastRoom_ = 0;  // entries the last allocated segment has room for
     size_t size_ = 0;
+    // Where the next entry goes, and the end of its segment's room.
+    Tn_Node** next_ = nullptr;
+    Tn_Node** end_ = nullptr;
 };
 
 #endif

@@ -12,8 +12,9 @@
 namespace {
 
 // Interned texts never move or die: they fill blocks that are never freed,
-// numbered from 1 (number 0 is the empty text, in no block). The index is open addressing, at most three quarters full, over 8-byte slots
-// (32 bits of the hash and the text's number), so that the slots of a large
+// numbered from 1 (number 0 is the empty text, in no block). The index is
+// open addressing, at most three quarters full, over 8-byte slots (32 bits
+// of the hash and the text's number), so that the slots of a large
 // design stay as close to the cache as they can: parsers intern every name
 // they read, and on big netlists nearly every lookup misses the cache at its
 // slot (a longer probe mostly stays in the slot's cache line).

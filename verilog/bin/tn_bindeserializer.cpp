@@ -148,9 +148,7 @@ private:
 // checks after reading need not visit the nodes again (on a large unit each
 // visit is a cache miss): each node's type, and the owned children of each
 // node (those of node i are children[first[i]] to children[first[i + 1]]).
-// The nodes made, by id, are at hand for resolving references.
 struct NodeOutline {
-    std::vector<Tn_Node*> nodes;
     std::vector<uint8_t> types;
     std::vector<uint32_t> first;
     std::vector<uint32_t> children;
@@ -163,7 +161,7 @@ static_assert(Tn_Verilog::NodeTypeCount <= 256, "node types fit the outline's by
 // says it is not persistent costs nothing.
 class RecordReader {
 public:
-    RecordReader(Input& in, const std::vector<Tn_Node*>& nodes, NodeOutline& outline)
+    RecordReader(Input& in, const Tn_NodeTable& nodes, NodeOutline& outline)
         : in_(in), nodes_(nodes), outline_(outline) {}
 
     // Reads every node's record in table order.
@@ -172,7 +170,8 @@ public:
         outline_.children.reserve(nodes_.size());
         for (owner_ = 0; owner_ < nodes_.size(); ++owner_) {
             outline_.first.push_back(static_cast<uint32_t>(outline_.children.size()));
-            tnForEachField(*static_cast<Tn_VerilogNode*>(nodes_[owner_]), outline_.types[owner_], *this);
+            tnForEachField(*static_cast<Tn_VerilogNode*>(nodes_.at(static_cast<uint32_t>(owner_))),
+                           outline_.types[owner_], *this);
         }
         outline_.first.push_back(static_cast<uint32_t>(outline_.children.size()));
     }
@@ -255,7 +254,7 @@ private:
         if (id == 0xFFFFFFFFu) return nullptr;
         if (id >= nodes_.size()) in_.invalid();
         if (f.nodeType >= 0 && !Tn_Verilog::nodeTypeIsA(outline_.types[id], f.nodeType)) in_.invalid();
-        return static_cast<Tn_VerilogNode*>(nodes_[id]);
+        return static_cast<Tn_VerilogNode*>(nodes_.at(id));
     }
     Tn_VerilogNode* node(const Tn_FieldInfo& f) {
         uint32_t id;
@@ -279,7 +278,7 @@ private:
     }
 
     Input& in_;
-    const std::vector<Tn_Node*>& nodes_;
+    const Tn_NodeTable& nodes_;
     NodeOutline& outline_;
     size_t owner_ = 0;
 };
@@ -322,13 +321,11 @@ void readNodes(Input& in, Tn_VerilogLibraryUnit& unit, NodeOutline& outline) {
     const uint32_t n = in.count(4);
     unit.nodes().reserve(n);
     outline.types.reserve(n);
-    outline.nodes.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         // An abstract or unknown type makes no node.
-        Tn_VerilogNode* node = unit.factory().create(static_cast<int32_t>(in.u32()));
+        const Tn_VerilogNode* node = unit.factory().create(static_cast<int32_t>(in.u32()));
         if (!node) in.invalid();
         outline.types.push_back(static_cast<uint8_t>(node->nodeType()));
-        outline.nodes.push_back(node);
     }
 }
 
@@ -344,24 +341,26 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
     }
     NodeOutline outline;
     readNodes(in, *unit, outline);
-    const std::vector<Tn_Node*>& nodes = outline.nodes;
+    const Tn_NodeTable& nodes = unit->nodes();
     RecordReader(in, nodes, outline).readAll();
     checkAcyclic(in, outline);
     // The root is the first root node; the unit's module or UDP is the one
     // of the unit's name declared in the root.
     Tn_VerilogRoot* root = nullptr;
     for (size_t i = 0; i < nodes.size() && !root; ++i)
-        if (Tn_Verilog::nodeTypeIsA(outline.types[i], Tn_Verilog::Root)) root = static_cast<Tn_VerilogRoot*>(nodes[i]);
+        if (Tn_Verilog::nodeTypeIsA(outline.types[i], Tn_Verilog::Root))
+            root = static_cast<Tn_VerilogRoot*>(nodes.at(static_cast<uint32_t>(i)));
     if (!root) in.invalid();
     unit->setRoot(root);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const int32_t type = outline.types[i];
         // The delay a specify parameter selects is the loading run's choice.
         if (Tn_Verilog::nodeTypeIsA(type, Tn_Verilog::SpecParam))
-            static_cast<Tn_VerilogSpecParam*>(nodes[i])->setDelaySelection(options.delaySelection());
+            static_cast<Tn_VerilogSpecParam*>(nodes.at(static_cast<uint32_t>(i)))
+                ->setDelaySelection(options.delaySelection());
         if (!designUnit || designUnit->node()) continue;
         if (type != Tn_Verilog::Module && type != Tn_Verilog::UdpDefn) continue;
-        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(nodes[i]);
+        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(nodes.at(static_cast<uint32_t>(i)));
         if (s->Parent == root && s->Name.str() == name) designUnit->setNode(s);
     }
     if (designUnit && !designUnit->node()) in.invalid();
