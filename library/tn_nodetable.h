@@ -3,7 +3,7 @@
 //
 // The entries live in segments that double in size (16, 32, 64 ... entries)
 // and never move: a unit of millions of nodes grows its table without the
-// copy a vector makes (for a moment the old and the new array, a third of a
+// copy a vector makes (for a moment the old and the new array, a fifth of a
 // large netlist's peak memory), and a finished unit gives back the unused
 // end of its last segment in place.
 #ifndef TARN_TN_NODETABLE_H
@@ -78,7 +78,7 @@ public:
 private:
     static const int kFirstBits = 4;  // the first segment's 16 entries
     static const int kSegments = 32 - kFirstBits;
-    // Segment k holds ids from kFirst * (2^k - 1), 2^k * kFirst of them.
+    // Segment k holds 16 * 2^k ids, from 16 * (2^k - 1) on.
     static int segmentOf(uint32_t id) { return 31 - __builtin_clz((id >> kFirstBits) + 1); }
     static uint32_t segmentStart(int k) { return ((uint32_t(1) << k) - 1) << kFirstBits; }
     static size_t segmentSize(int k) { return size_t(1) << (k + kFirstBits); }
