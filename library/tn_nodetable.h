@@ -86,10 +86,7 @@ private:
         const int k = segmentOf(id);
         return segments_[k][id - segmentStart(k)];
     }
-    Tn_Node*& entry(uint32_t id) {
-        const int k = segmentOf(id);
-        return segments_[k][id - segmentStart(k)];
-    }
+    Tn_Node*& entry(uint32_t id) { return const_cast<Tn_Node*&>(static_cast<const Tn_NodeTable*>(this)->entry(id)); }
     // Gives segment k (the last one or the next) room for entries entries.
     void resize(int k, size_t entries);
     // Frees the segments past the one that holds the last entry.

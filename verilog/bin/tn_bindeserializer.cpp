@@ -347,20 +347,20 @@ std::unique_ptr<Tn_LibraryUnit> readVerilog(Input& in, int32_t kind, const Port_
     // The root is the first root node; the unit's module or UDP is the one
     // of the unit's name declared in the root.
     Tn_VerilogRoot* root = nullptr;
-    for (size_t i = 0; i < nodes.size() && !root; ++i)
+    for (uint32_t i = 0; i < nodes.size() && !root; ++i)
         if (Tn_Verilog::nodeTypeIsA(outline.types[i], Tn_Verilog::Root))
-            root = static_cast<Tn_VerilogRoot*>(nodes.at(static_cast<uint32_t>(i)));
+            root = static_cast<Tn_VerilogRoot*>(nodes.at(i));
     if (!root) in.invalid();
     unit->setRoot(root);
-    for (size_t i = 0; i < nodes.size(); ++i) {
+    for (uint32_t i = 0; i < nodes.size(); ++i) {
         const int32_t type = outline.types[i];
+        Tn_Node* node = nodes.at(i);
         // The delay a specify parameter selects is the loading run's choice.
         if (Tn_Verilog::nodeTypeIsA(type, Tn_Verilog::SpecParam))
-            static_cast<Tn_VerilogSpecParam*>(nodes.at(static_cast<uint32_t>(i)))
-                ->setDelaySelection(options.delaySelection());
+            static_cast<Tn_VerilogSpecParam*>(node)->setDelaySelection(options.delaySelection());
         if (!designUnit || designUnit->node()) continue;
         if (type != Tn_Verilog::Module && type != Tn_Verilog::UdpDefn) continue;
-        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(nodes.at(static_cast<uint32_t>(i)));
+        Tn_VerilogScope* s = static_cast<Tn_VerilogScope*>(node);
         if (s->Parent == root && s->Name.str() == name) designUnit->setNode(s);
     }
     if (designUnit && !designUnit->node()) in.invalid();

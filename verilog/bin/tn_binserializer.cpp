@@ -145,12 +145,11 @@ std::string Tn_BinSerializer::write(Tn_VerilogLibraryUnit& unit) {
         where = unit.root()->location();
     }
     header(out, unit.unitKind(), where.file().str(), where.line());
-    const Tn_NodeTable& nodes = table;
-    out.bytes.reserve(out.bytes.size() + nodes.size() * 48);
-    out.u32(static_cast<uint32_t>(nodes.size()));
-    for (const Tn_Node* n : nodes) out.u32(static_cast<uint32_t>(n->nodeType()));
+    out.bytes.reserve(out.bytes.size() + table.size() * 48);
+    out.u32(static_cast<uint32_t>(table.size()));
+    for (const Tn_Node* n : table) out.u32(static_cast<uint32_t>(n->nodeType()));
     RecordWriter writer(out, table);
-    for (Tn_Node* n : nodes) static_cast<Tn_VerilogNode*>(n)->visitFields(writer);
+    for (Tn_Node* n : table) static_cast<Tn_VerilogNode*>(n)->visitFields(writer);
     return std::move(out.bytes);
 }
 
