@@ -152,7 +152,9 @@ struct NodeOutline {
     std::vector<uint8_t> types;
     std::vector<uint32_t> first;
     std::vector<uint32_t> children;
+    // Ids that all rise, or all fall, from owner to child admit no cycle.
     bool childrenBeforeOwners = true;  // every child's id is below its owner's
+    bool childrenAfterOwners = true;   // every child's id is above its owner's
 };
 static_assert(Tn_Verilog::NodeTypeCount <= 256, "node types fit the outline's bytes");
 
@@ -266,6 +268,7 @@ private:
         if (n) {
             outline_.children.push_back(id);
             if (id >= owner_) outline_.childrenBeforeOwners = false;
+            if (id <= owner_) outline_.childrenAfterOwners = false;
         }
         return n;
     }
@@ -284,36 +287,26 @@ private:
 };
 
 // Owned children must form no cycle (a node its own descendant would make
-// every walk over the tree endless): when some child comes after its owner,
-// a depth-first search with colours over the outline, iterative so that
-// depth does not matter.
+// every walk over the tree endless). Ids that all rise, or all fall, from
+// owner to child prove it at once; otherwise the nodes are taken off in
+// topological order (each once no owner is left to take it off): a node
+// never taken off is on a cycle or owned from one. Plain passes over the
+// outline, cheaper than a depth-first search, and depth does not matter.
 void checkAcyclic(Input& in, const NodeOutline& outline) {
-    if (outline.childrenBeforeOwners) return;
+    if (outline.childrenBeforeOwners || outline.childrenAfterOwners) return;
     const size_t n = outline.first.size() - 1;
-    std::vector<uint8_t> colour(n, 0);  // 0 new, 1 on the path, 2 done
-    struct Frame {
-        uint32_t node, next;
-    };
-    std::vector<Frame> path;
-    for (uint32_t start = 0; start < n; ++start) {
-        if (colour[start]) continue;
-        colour[start] = 1;
-        path.push_back(Frame{start, outline.first[start]});
-        while (!path.empty()) {
-            Frame& top = path.back();
-            if (top.next == outline.first[top.node + 1]) {
-                colour[top.node] = 2;
-                path.pop_back();
-                continue;
-            }
-            const uint32_t child = outline.children[top.next++];
-            if (colour[child] == 1) in.invalid();
-            if (colour[child] == 0) {
-                colour[child] = 1;
-                path.push_back(Frame{child, outline.first[child]});
-            }
-        }
+    std::vector<uint32_t> owners(n, 0);
+    for (uint32_t child : outline.children) ++owners[child];
+    std::vector<uint32_t> ready;
+    ready.reserve(n);
+    for (uint32_t i = 0; i < n; ++i)
+        if (!owners[i]) ready.push_back(i);
+    for (size_t next = 0; next < ready.size(); ++next) {
+        const uint32_t node = ready[next];
+        for (uint32_t c = outline.first[node]; c < outline.first[node + 1]; ++c)
+            if (--owners[outline.children[c]] == 0) ready.push_back(outline.children[c]);
     }
+    if (ready.size() != n) in.invalid();
 }
 
 // Reads the node types and makes the nodes.

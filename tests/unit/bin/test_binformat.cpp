@@ -342,6 +342,15 @@ TEST(BinFormat, OwnedChildrenMayBeSharedButNeverReachTheirOwner) {
     EXPECT_EQ(errorOf(p), "no error");
     p = writeFile(dir, "cycle.bin", unitWith(true));
     EXPECT_EQ(errorOf(p), "Format of library file '" + p + "' is invalid\n");
+    // Operands made before and after their operation: ids that neither all
+    // rise nor all fall from owner to child, and still no cycle.
+    std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
+    Tn_VerilogIntegerConst* before = u->factory().createIntegerConst();
+    Tn_VerilogBinaryOp* op = u->factory().createBinaryOp();
+    op->LOperand = before;
+    op->ROperand = u->factory().createIntegerConst();
+    p = writeFile(dir, "mixed.bin", Tn_BinSerializer::write(*u));
+    EXPECT_EQ(errorOf(p), "no error");
 }
 
 TEST(BinFormat, CyclesThroughListsAndIndexMapsAndDeepChainsAreFound) {
@@ -365,8 +374,8 @@ TEST(BinFormat, CyclesThroughListsAndIndexMapsAndDeepChainsAreFound) {
         const std::string p = writeFile(dir, cycle ? "map-cycle.bin" : "map.bin", Tn_BinSerializer::write(*u));
         EXPECT_EQ(errorOf(p), cycle ? "Format of library file '" + p + "' is invalid\n" : "no error");
     }
-    // A chain of 100,000 operations, each owning the one made after it: no
-    // owner comes after its children, and the search goes 100,000 deep.
+    // A chain of 100,000 operations, each owning the one made after it; the
+    // last owning the first closes a cycle the search must go 100,000 deep to find.
     for (bool cycle : {false, true}) {
         std::unique_ptr<Tn_VerilogDesignUnit> u = moduleUnit();
         Tn_VerilogUnaryOp* first = u->factory().createUnaryOp();
