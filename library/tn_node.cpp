@@ -10,16 +10,15 @@ namespace {
 // Free lists by size (in steps of 8 bytes: no node needs more alignment, see
 // kNodeAlignment, and rounding to 16 cost the commonest 56- and 72-byte
 // nodes 8 bytes each) for nodes up to kLargest bytes; larger ones use the
-// global allocator. Under AddressSanitizer every node
-// gets its own storage, so that use after destruction is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-const bool kPooling = false;
-#else
-const bool kPooling = true;
-#endif
+// global allocator. Blocks are committed in turn from one reserved range.
+const bool kPooling = TARN_NODE_POOL;
 const std::size_t kStep = Tn_Node::kNodeAlignment;
 const std::size_t kLargest = 1024;
 const std::size_t kBlock = std::size_t(4) << 20;
+// The most 32-bit offsets in 8-byte steps reach, in whole 2 MB pages; a
+// range of 64 MB at least, or none.
+const std::size_t kRange = ((std::size_t(0xFFFFFFFFu) << 3) >> 21) << 21;
+const std::size_t kLeastRange = std::size_t(64) << 20;
 
 struct FreeNode {
     FreeNode* next;
@@ -29,6 +28,10 @@ struct NodePool {
     FreeNode* free[kLargest / kStep + 1] = {};
     char* next = nullptr;  // unused rest of the current block
     char* end = nullptr;
+    char* committed = nullptr;  // the range's first byte not yet committed
+    char* limit = nullptr;      // the range's end
+    bool reserved = false;
+    bool farForTest = false;
 };
 
 NodePool& pool() {
@@ -46,9 +49,15 @@ std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() {
 
 }  // namespace
 
+uintptr_t Tn_Node::s_poolBase = 0;
+uintptr_t Tn_Node::s_poolSpan = 0;
+
+void Tn_Node::makeFarNodesForTest(bool far) { pool().farForTest = far; }
+
 void* Tn_Node::operator new(std::size_t size) {
     if (!kPooling || size > kLargest) return ::operator new(size);
     NodePool& p = pool();
+    if (p.farForTest) return ::operator new(size);
     const std::size_t c = sizeClass(size);
     if (FreeNode* f = p.free[c]) {
         p.free[c] = f->next;
@@ -56,10 +65,26 @@ void* Tn_Node::operator new(std::size_t size) {
     }
     const std::size_t bytes = c * kStep;
     if (static_cast<std::size_t>(p.end - p.next) < bytes) {
-        // Blocks live as long as the process; their nodes are reused.
-        p.next = static_cast<char*>(kor_allocBlock(kBlock));
-        if (!p.next) throw std::bad_alloc();
-        p.end = p.next + kBlock;
+        if (!p.reserved) {
+            p.reserved = true;
+            std::size_t span = kRange;
+            if (char* base = static_cast<char*>(kor_reserveRange(span, kLeastRange))) {
+                s_poolBase = reinterpret_cast<uintptr_t>(base);
+                s_poolSpan = span;
+                p.committed = p.limit = base;
+                p.limit += span;
+            }
+        }
+        // Blocks live as long as the process; their nodes are reused. Once
+        // the range is full, nodes come from the global allocator.
+        char* const start = p.committed;
+        const std::size_t left = static_cast<std::size_t>(p.limit - start);
+        const std::size_t block = left < kBlock ? left : kBlock;
+        if (block < bytes + kStep || !kor_commitRange(start, block)) return ::operator new(size);
+        // A block follows the last one: the rest of that one stays in use.
+        // Offset 0 packs no node: the first block starts one step in.
+        if (p.end != start) p.next = start + (reinterpret_cast<uintptr_t>(start) == s_poolBase ? kStep : 0);
+        p.end = p.committed = start + block;
     }
     void* r = p.next;
     p.next += bytes;
@@ -68,7 +93,7 @@ void* Tn_Node::operator new(std::size_t size) {
 
 void Tn_Node::operator delete(void* ptr, std::size_t size) {
     if (!ptr) return;
-    if (!kPooling || size > kLargest) {
+    if (!kPooling || reinterpret_cast<uintptr_t>(ptr) - s_poolBase >= s_poolSpan) {
         ::operator delete(ptr);
         return;
     }

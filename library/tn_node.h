@@ -10,6 +10,19 @@
 
 class Tn_OStream;
 
+// Whether nodes come from the node pool. Under AddressSanitizer every node
+// gets its own storage instead, so that use after destruction is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARN_NODE_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARN_NODE_POOL 0
+#endif
+#endif
+#ifndef TARN_NODE_POOL
+#define TARN_NODE_POOL 1
+#endif
+
 // The column (1-based, 0 when unknown) fills what would be padding after
 // the line, so a node keeps it at no cost; dumps show file and line only.
 class Tn_Node {
@@ -47,6 +60,23 @@ public:
     // The alignment pooled storage has: factories check their classes need no more.
     static const std::size_t kNodeAlignment = 8;
 
+    // The blocks lie in one address range reserved up front, so that a node
+    // there is named in 32 bits: its offset in 8-byte steps (0 is no node).
+    // A node outside it (too large for the pool, or made once the range is
+    // full) packs to kFar: its holder must keep the pointer itself.
+    static constexpr uint32_t kFar = 0xFFFFFFFFu;
+    static uint32_t pack(const Tn_Node* n) {
+        const uintptr_t d = reinterpret_cast<uintptr_t>(n) - s_poolBase;
+        if (d < s_poolSpan) return static_cast<uint32_t>(d >> 3);
+        return n ? kFar : 0;
+    }
+    // A packed node other than kFar.
+    static Tn_Node* unpack(uint32_t packed) {
+        return packed ? reinterpret_cast<Tn_Node*>(s_poolBase + (uintptr_t(packed) << 3)) : nullptr;
+    }
+    // Tests: while set, nodes are made outside the range, as when it is full.
+    static void makeFarNodesForTest(bool far);
+
 protected:
     Tn_Node() : id_(0), hasSide_(0) {}
     Tn_Node(const Tn_Node& o) : location_(o.location_), id_(0), hasSide_(0) { setSideChild(o.sideChild()); }
@@ -54,6 +84,9 @@ protected:
 
 private:
     static Tn_Node* sideChildOf(const Tn_Node* n);
+    // The pool's range: offsets below s_poolSpan pack (0 until reserved).
+    static uintptr_t s_poolBase;
+    static uintptr_t s_poolSpan;
     // The id last, so that a class's first 4-byte field fills the 4 bytes
     // after it instead of padding.
     Tn_Location location_;

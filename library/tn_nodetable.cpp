@@ -7,12 +7,43 @@
 #include "port/kor_memory.h"
 
 Tn_NodeTable::~Tn_NodeTable() {
+    for (uint32_t id = 0; id < size_; ++id) delete get(id);
+    for (int k = 0; k < used_; ++k) kor_free(segments_[k]);
+}
+
+void Tn_NodeTable::put(uint32_t id, Tn_Node* n) {
+    const int k = segmentOf(id);
+    const size_t i = id - segmentStart(k);
+#if TARN_NODE_POOL
+    if (!wide_) {
+        const uint32_t e = Tn_Node::pack(n);
+        if (e != Tn_Node::kFar) {
+            static_cast<uint32_t*>(segments_[k])[i] = e;
+            return;
+        }
+        widen();
+    }
+#endif
+    static_cast<Tn_Node**>(segments_[k])[i] = n;
+}
+
+void Tn_NodeTable::widen() {
+#if TARN_NODE_POOL
+    if (wide_) return;
     for (int k = 0; k < used_; ++k) {
+        void* p = kor_realloc(segments_[k], room(k) * sizeof(Tn_Node*));
+        if (!p) throw std::bad_alloc();
+        // From the end down: each pointer lands at or past its packed entry.
         const size_t start = segmentStart(k);
         const size_t n = size_ <= start ? 0 : size_ - start < room(k) ? size_ - start : room(k);
-        for (size_t i = 0; i < n; ++i) delete segments_[k][i];
-        kor_free(segments_[k]);
+        const uint32_t* packed = static_cast<const uint32_t*>(p);
+        Tn_Node** wide = static_cast<Tn_Node**>(p);
+        for (size_t i = n; i-- > 0;) wide[i] = Tn_Node::unpack(packed[i]);
+        segments_[k] = p;
     }
+    wide_ = true;
+    settle();
+#endif
 }
 
 void Tn_NodeTable::settle() {
@@ -21,8 +52,8 @@ void Tn_NodeTable::settle() {
         next_ = end_ = nullptr;
         return;
     }
-    next_ = segments_[k] + (size_ - segmentStart(k));
-    end_ = segments_[k] + room(k);
+    next_ = static_cast<char*>(segments_[k]) + (size_ - segmentStart(k)) * entryBytes();
+    end_ = static_cast<char*>(segments_[k]) + room(k) * entryBytes();
 }
 
 void Tn_NodeTable::makeRoom() {
@@ -36,9 +67,9 @@ void Tn_NodeTable::makeRoom() {
 }
 
 void Tn_NodeTable::resize(int k, size_t entries) {
-    void* p = kor_realloc(k < used_ ? segments_[k] : nullptr, entries * sizeof(Tn_Node*));
+    void* p = kor_realloc(k < used_ ? segments_[k] : nullptr, entries * entryBytes());
     if (!p) throw std::bad_alloc();
-    segments_[k] = static_cast<Tn_Node**>(p);
+    segments_[k] = p;
     used_ = k + 1;
     lastRoom_ = entries;
     settle();
@@ -75,9 +106,9 @@ void Tn_NodeTable::trim() {
     const size_t need = size_ - segmentStart(k);
     if (need == lastRoom_) return;
     // Shrinking in place: the allocator keeps the front and frees the rest.
-    void* p = kor_realloc(segments_[k], need * sizeof(Tn_Node*));
+    void* p = kor_realloc(segments_[k], need * entryBytes());
     if (p) {
-        segments_[k] = static_cast<Tn_Node**>(p);
+        segments_[k] = p;
         lastRoom_ = need;
     }
     settle();
@@ -85,8 +116,8 @@ void Tn_NodeTable::trim() {
 
 void Tn_NodeTable::destroy(uint32_t id) {
     if (id >= size_) return;
-    delete entry(id);
-    entry(id) = nullptr;
+    delete get(id);
+    put(id, nullptr);
 }
 
 void Tn_NodeTable::compact() {
@@ -96,14 +127,14 @@ void Tn_NodeTable::compact() {
 void Tn_NodeTable::sweep(const std::function<bool(const Tn_Node*)>& keep) {
     uint32_t out = 0;
     for (uint32_t id = 0; id < size_; ++id) {
-        Tn_Node* n = entry(id);
+        Tn_Node* n = get(id);
         if (!n) continue;
         if (!keep(n)) {
             delete n;
             continue;
         }
         n->setId(out);
-        entry(out++) = n;
+        put(out++, n);
     }
     size_ = out;
     release();  // settles the cursor too

@@ -6,6 +6,11 @@
 // copy a vector makes (for a moment the old and the new array, a fifth of a
 // large netlist's peak memory), and a finished unit gives back the unused
 // end of its last segment in place.
+//
+// An entry is a node packed in 32 bits (Tn_Node::pack), half a pointer. A
+// table that meets a node outside the pool's range (too large for it, or
+// made once the range is full) widens every entry to a pointer once and
+// stays wide; without the pool (under AddressSanitizer) tables are wide.
 #ifndef TARN_TN_NODETABLE_H
 #define TARN_TN_NODETABLE_H
 
@@ -27,7 +32,20 @@ public:
     void add(Tn_Node* node) {
         if (next_ == end_ || size_ >= Tn_Node::kIdLimit) makeRoom();
         node->setId(static_cast<uint32_t>(size_));
-        *next_++ = node;
+#if TARN_NODE_POOL
+        if (!wide_) {
+            const uint32_t e = Tn_Node::pack(node);
+            if (e != Tn_Node::kFar) {
+                *reinterpret_cast<uint32_t*>(next_) = e;
+                next_ += sizeof(uint32_t);
+                ++size_;
+                return;
+            }
+            widen();
+        }
+#endif
+        *reinterpret_cast<Tn_Node**>(next_) = node;
+        next_ += sizeof(Tn_Node*);
         ++size_;
     }
     // Room for n nodes in all (a reader that knows the count).
@@ -36,7 +54,7 @@ public:
     void trim();
     size_t size() const { return size_; }
     // The node with that id, or null (destroyed, or out of range).
-    Tn_Node* at(uint32_t id) const { return id < size_ ? entry(id) : nullptr; }
+    Tn_Node* at(uint32_t id) const { return id < size_ ? get(id) : nullptr; }
 
     // Every entry in id order (null for destroyed nodes).
     class const_iterator {
@@ -44,10 +62,10 @@ public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = Tn_Node*;
         using difference_type = std::ptrdiff_t;
-        using pointer = Tn_Node* const*;
-        using reference = Tn_Node* const&;
+        using pointer = void;
+        using reference = Tn_Node*;
         const_iterator(const Tn_NodeTable* t, uint32_t id) : t_(t), id_(id) {}
-        reference operator*() const { return t_->entry(id_); }
+        reference operator*() const { return t_->get(id_); }
         const_iterator& operator++() {
             ++id_;
             return *this;
@@ -82,11 +100,19 @@ private:
     static int segmentOf(uint32_t id) { return 31 - __builtin_clz((id >> kFirstBits) + 1); }
     static uint32_t segmentStart(int k) { return ((uint32_t(1) << k) - 1) << kFirstBits; }
     static size_t segmentSize(int k) { return size_t(1) << (k + kFirstBits); }
-    Tn_Node* const& entry(uint32_t id) const {
+    Tn_Node* get(uint32_t id) const {
         const int k = segmentOf(id);
-        return segments_[k][id - segmentStart(k)];
+        const size_t i = id - segmentStart(k);
+#if TARN_NODE_POOL
+        if (!wide_) return Tn_Node::unpack(static_cast<const uint32_t*>(segments_[k])[i]);
+#endif
+        return static_cast<Tn_Node* const*>(segments_[k])[i];
     }
-    Tn_Node*& entry(uint32_t id) { return const_cast<Tn_Node*&>(static_cast<const Tn_NodeTable*>(this)->entry(id)); }
+    void put(uint32_t id, Tn_Node* n);
+    // Bytes of one entry.
+    size_t entryBytes() const { return wide_ ? sizeof(Tn_Node*) : sizeof(uint32_t); }
+    // Makes every entry a pointer.
+    void widen();
     // Gives segment k (the last one or the next) room for entries entries.
     void resize(int k, size_t entries);
     // Frees the segments past the one that holds the last entry.
@@ -97,13 +123,14 @@ private:
     // Entries segment k has room for.
     size_t room(int k) const { return k == used_ - 1 ? lastRoom_ : segmentSize(k); }
 
-    Tn_Node** segments_[kSegments] = {};
+    void* segments_[kSegments] = {};
     int used_ = 0;         // segments allocated: all full size but the last
     size_t lastRoom_ = 0;  // entries the last allocated segment has room for
     size_t size_ = 0;
     // Where the next entry goes, and the end of its segment's room.
-    Tn_Node** next_ = nullptr;
-    Tn_Node** end_ = nullptr;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    bool wide_ = !TARN_NODE_POOL;
 };
 
 #endif

@@ -8,6 +8,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -17,22 +18,48 @@ void* kor_realloc(void* p, size_t size) { return std::realloc(p, size ? size : 1
 
 void kor_free(void* p) { std::free(p); }
 
-void* kor_allocBlock(size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Map 2 MB more than asked and keep a 2 MB aligned part: the kernel can
-    // back aligned ranges with huge pages.
+void* kor_reserveRange(size_t& size, size_t least) {
+#if defined(__linux__)
+    // Reserved without access, so that no memory is committed or counted
+    // until a part is used; 2 MB more, to keep a 2 MB aligned range (the
+    // kernel backs aligned ranges with huge pages).
     const size_t huge = size_t(2) << 20;
-    void* raw = mmap(nullptr, size + huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
-    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-    const uintptr_t aligned = (start + huge - 1) & ~(uintptr_t(huge) - 1);
-    if (aligned > start) munmap(raw, aligned - start);
-    const uintptr_t end = start + size + huge, used = aligned + size;
-    if (end > used) munmap(reinterpret_cast<void*>(used), end - used);
-    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    // Under a limit on address space, a range takes at most a quarter of
+    // it: the rest of the process needs room too, and a pool whose range is
+    // full goes on elsewhere.
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur / 4)
+        size = static_cast<size_t>(limit.rlim_cur / 4);
+    for (size &= ~(huge - 1); size >= least && size >= huge; size = (size / 2) & ~(huge - 1)) {
+        void* raw = mmap(nullptr, size + huge, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (raw == MAP_FAILED) continue;
+        const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+        const uintptr_t aligned = (start + huge - 1) & ~(uintptr_t(huge) - 1);
+        if (aligned > start) munmap(raw, aligned - start);
+        const uintptr_t end = start + size + huge, used = aligned + size;
+        if (end > used) munmap(reinterpret_cast<void*>(used), end - used);
+        return reinterpret_cast<void*>(aligned);
+    }
+    size = 0;
+    return nullptr;
 #else
-    return std::malloc(size);
+    (void)least;
+    size = 0;
+    return nullptr;
+#endif
+}
+
+bool kor_commitRange(void* at, size_t size) {
+#if defined(__linux__)
+    if (mprotect(at, size, PROT_READ | PROT_WRITE) != 0) return false;
+#if defined(MADV_HUGEPAGE)
+    madvise(at, size, MADV_HUGEPAGE);
+#endif
+    return true;
+#else
+    (void)at;
+    (void)size;
+    return false;
 #endif
 }
 

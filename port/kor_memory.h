@@ -8,10 +8,16 @@ void* kor_malloc(size_t size);
 void* kor_realloc(void* p, size_t size);
 void kor_free(void* p);
 
-// A block for a pool that lives as long as the process (never freed):
-// page aligned, and backed by huge pages where the system offers them, so
-// that filling it costs few page faults. Null when memory is exhausted.
-void* kor_allocBlock(size_t size);
+// An address range for a pool that lives as long as the process: reserved,
+// not yet usable, 2 MB aligned. Tries size bytes, then half as many at a
+// time down to least (a process limit on address space may refuse large
+// ranges), and sets size to what it reserved. Null when even least is
+// refused or the system reserves no ranges.
+void* kor_reserveRange(size_t& size, size_t least);
+// Makes size bytes at `at`, inside a reserved range, usable, backed by huge
+// pages where the system offers them, so that filling them costs few page
+// faults. False when memory is exhausted.
+bool kor_commitRange(void* at, size_t size);
 
 // glibc reads its malloc tunables only as a process starts. A program whose
 // heap grows to hundreds of megabytes (a large design) spends a third of its

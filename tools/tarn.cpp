@@ -1,6 +1,7 @@
 // tarn: the command-line front end of libtarn.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "options/tn_verilogoptions.h"
@@ -217,7 +218,14 @@ int main(int argc, char** argv) {
         }
         run.preprocess = o.preprocess;
         TarnDiagnostics diagnostics(o.format, o.verbose);
-        int status = c.run(run);
+        int status = 1;
+        // What a command made is freed as the exception leaves it, so the
+        // message has the memory it needs.
+        try {
+            status = c.run(run);
+        } catch (const std::bad_alloc&) {
+            TN_ISSUE(OutOfMemory);
+        }
         if (!o.depFile.empty() && !writeDependencies(o, run.filesRead)) TN_ISSUE(DependencyFileUnwritable, o.depFile.c_str());
         const int errors = Port_MsgDispatcher::getErrCount(false);
         const int warnings = Port_MsgDispatcher::getWarnCount(false);

@@ -580,6 +580,59 @@ TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
     expectDense(grown.unit.nodes(), c);
 }
 
+// Entries are packed nodes; a node outside the pool's range (as once the
+// range is full) widens the table to pointers, which keeps every node at its
+// id through every way the table changes afterwards.
+TEST(NodeTable, NodesOutsideThePoolKeepTheirIds) {
+    struct Far {
+        explicit Far(bool on) { Tn_Node::makeFarNodesForTest(on); }
+        ~Far() { Tn_Node::makeFarNodesForTest(false); }
+    };
+    Unit u;
+    std::vector<Tn_VerilogNode*> all;
+    for (int round = 0; round < 6; ++round) {
+        Far far(round % 2 == 1);
+        for (int i = 0; i < 50; ++i) all.push_back(u.f.createNullOp());
+    }
+#if TARN_NODE_POOL
+    EXPECT_NE(Tn_Node::pack(all[0]), Tn_Node::kFar);
+    EXPECT_EQ(Tn_Node::unpack(Tn_Node::pack(all[0])), all[0]);
+    EXPECT_EQ(Tn_Node::pack(all[50]), Tn_Node::kFar);
+#endif
+    EXPECT_EQ(Tn_Node::pack(nullptr), 0u);
+    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) {
+        ASSERT_EQ(u.unit.nodes().size(), nodes.size());
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_EQ(u.unit.nodes().at(i), nodes[i]) << i;
+            if (nodes[i]) {
+                ASSERT_EQ(nodes[i]->id(), i);
+            }
+        }
+        EXPECT_EQ(std::vector<Tn_Node*>(u.unit.nodes().begin(), u.unit.nodes().end()),
+                  std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
+    };
+    expect(all);
+    // Destroyed near and far nodes leave null entries.
+    u.unit.nodes().destroy(10);
+    u.unit.nodes().destroy(60);
+    all[10] = all[60] = nullptr;
+    expect(all);
+    // Swept: far nodes move to lower ids, across near ones.
+    std::vector<Tn_VerilogNode*> kept;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] && i % 3 != 0) kept.push_back(all[i]);
+    u.unit.nodes().sweep([](const Tn_Node* n) { return n->id() % 3 != 0; });
+    expect(kept);
+    {
+        Far far(true);
+        for (int i = 0; i < 20; ++i) kept.push_back(u.f.createNullOp());
+    }
+    kept.push_back(u.f.createNullOp());
+    expect(kept);
+    u.unit.nodes().sweep([](const Tn_Node*) { return false; });
+    expect({});
+}
+
 TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
     Unit u;
     Tn_VerilogRoot* root = u.f.createRoot();

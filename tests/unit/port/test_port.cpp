@@ -1,9 +1,16 @@
 // The portability layer: strings, the tokenizer, messages and their counts.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "port/port_exception.h"
+#include "port/kor_memory.h"
 #include "port/port_file.h"
 #include "port/ut_str.h"
 #include "tests/support/capturesink.h"
@@ -164,4 +171,40 @@ TEST(PortFile, ExistenceAndStreams) {
     *w << "n=" << int32_t(-5) << ' ' << int16_t(7);
     Port::File::close(w);
     EXPECT_EQ(readFile(dir / "out.txt"), "n=-5 7");
+}
+
+// The node pool's range: reserved without memory, capped under a limit on
+// address space, and usable once committed. In a child, as the limit stays.
+TEST(PortMemory, RangesAreReservedWithinTheAddressSpaceLimitAndCommittedInParts) {
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // 1 GB more than the child has mapped already.
+        size_t pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(10);
+        size_t size = size_t(32) << 30;
+        char* r = static_cast<char*>(kor_reserveRange(size, size_t(64) << 20));
+        if (!r || size > limit.rlim_cur / 4 || size < (size_t(64) << 20)) _exit(11);
+        if (reinterpret_cast<uintptr_t>(r) % (size_t(2) << 20) != 0) _exit(12);
+        if (!kor_commitRange(r, size_t(4) << 20)) _exit(13);
+        std::memset(r, 1, size_t(4) << 20);
+        // More than the limit allows at all: nothing.
+        size_t huge = static_cast<size_t>(limit.rlim_cur);
+        if (kor_reserveRange(huge, huge) || huge != 0) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#else
+    GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+#endif
 }

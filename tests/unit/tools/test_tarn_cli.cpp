@@ -84,6 +84,32 @@ TEST(TarnCli, TheHeapAsksForHugePagesUnlessTheCallerChose) {
     EXPECT_NE(r.out.find("\n  heap: transparent huge pages"), std::string::npos) << r.out;
 }
 
+// A design larger than the memory the process may have: one message and
+// status 1, not an abort. The limit leaves room to start (about 50 MB) but
+// not for the design (about 150 MB).
+TEST(TarnCli, RunningOutOfMemoryIsAnError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "address space limits do not mix with AddressSanitizer";
+#else
+    TempDir dir;
+    {
+        std::ofstream v(dir.path() + "/big.v");
+        v << "module big;\n";
+        for (int i = 0; i < 100000; ++i)
+            v << "wire [7:0] w" << i << "; assign w" << i << " = w" << i / 2 << " + 8'd" << i % 256 << ";\n";
+        v << "endmodule\n";
+    }
+    const std::string run = std::string(TARN_BIN) + " compile " + dir.path() + "/big.v";
+    CommandResult r = runCommand("ulimit -v 100000 && " + run);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err,
+              "tarn: error: Out of memory: the run needs more memory than the system gives it\n"
+              "tarn: 1 error, 0 warnings\n");
+    r = runCommand(run);
+    EXPECT_EQ(r.status, 0) << r.err;
+#endif
+}
+
 TEST(TarnCli, UnknownCommandIsAUsageMistake) {
     CommandResult r = runTarn("frobnicate x.v");
     EXPECT_EQ(r.status, 2);
