@@ -349,12 +349,12 @@ private:
     Token value_;
 };
 
-Tn_VerilogOptions::Tn_VerilogOptions() : r_(new Record) {}
+Tn_VerilogOptions::Tn_VerilogOptions() : r_(std::make_shared<Record>()) {}
 
-Tn_VerilogOptions::Tn_VerilogOptions(const Tn_VerilogOptions& o) : r_(new Record(*o.r_)) {}
+Tn_VerilogOptions::Tn_VerilogOptions(const Tn_VerilogOptions& o) : r_(o.r_) {}
 
 Tn_VerilogOptions& Tn_VerilogOptions::operator=(const Tn_VerilogOptions& o) {
-    if (this != &o) *r_ = *o.r_;
+    r_ = o.r_;
     return *this;
 }
 
@@ -362,7 +362,8 @@ Tn_VerilogOptions::~Tn_VerilogOptions() {}
 
 int Tn_VerilogOptions::parse(const Tn_StringList& args) {
     Tn_MessageCheckpoint checkpoint;
-    *r_ = Record();
+    // A record of its own, which the parser fills.
+    r_ = std::make_shared<Record>();
     Tn_OptionStream ts(args);
     r_->programName = ts.nextToken();
     Parser p(*this, ts);

@@ -52,9 +52,9 @@ public:
     int32_t delaySelection() const { return r_->delaySelection; }
     bool strictPreprocessing() const { return r_->strictPreprocessing; }
 
-    void setVerilog2001(int32_t v) { r_->verilog2001 = v; }
-    void setStrictPreprocessing(bool v) { r_->strictPreprocessing = v; }
-    void setRecursive(bool v) { r_->recursive = v; }
+    void setVerilog2001(int32_t v) { own().verilog2001 = v; }
+    void setStrictPreprocessing(bool v) { own().strictPreprocessing = v; }
+    void setRecursive(bool v) { own().recursive = v; }
 
     // Plus-argument queries by prefix (stored without the leading '+').
     bool hasPlusArg(const Port_String& prefix) const;
@@ -96,7 +96,14 @@ private:
         Tn_StringList optionFiles;
     };
     class Parser;
-    std::unique_ptr<Record> r_;
+    // Copies share one record (every library unit keeps the options of the
+    // run that made it: thousands of copies of the same lists); a change
+    // first gives this copy a record of its own.
+    std::shared_ptr<Record> r_;
+    Record& own() {
+        if (r_.use_count() > 1) r_ = std::make_shared<Record>(*r_);
+        return *r_;
+    }
 };
 
 #endif

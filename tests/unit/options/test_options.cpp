@@ -61,6 +61,35 @@ TEST_F(Options, DefaultsAreReappliedOnEveryParse) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Copies share what they read (every library unit keeps a copy); changing
+// or parsing again into one copy leaves the others as they were.
+TEST_F(Options, CopiesAreIndependentOnceChanged) {
+    const std::string v = dir.write("a.v", "module a; endmodule\n");
+    EXPECT_EQ(parse({"-95", "-norecursive", "-top", "a", v}), 0);
+    Tn_VerilogOptions copy(opts);
+    Tn_VerilogOptions assigned;
+    assigned = opts;
+    EXPECT_EQ(&copy.sourceFiles(), &opts.sourceFiles());  // shared, not copied
+    const Tn_StringList& before = copy.sourceFiles();
+    copy.setRecursive(true);
+    copy.setVerilog2001(1);
+    assigned.setStrictPreprocessing(false);
+    EXPECT_FALSE(opts.recursive());
+    EXPECT_EQ(opts.verilog2001(), 0);
+    EXPECT_TRUE(opts.strictPreprocessing());
+    EXPECT_TRUE(copy.recursive());
+    EXPECT_EQ(copy.verilog2001(), 1);
+    EXPECT_FALSE(assigned.strictPreprocessing());
+    EXPECT_EQ(strings(before), Strings{v});  // still readable after the change
+    EXPECT_EQ(strings(copy.sourceFiles()), Strings{v});
+    // A new parse into the original: the copies keep the old arguments.
+    EXPECT_EQ(parse({}), 0);
+    EXPECT_TRUE(opts.sourceFiles().empty());
+    EXPECT_EQ(strings(assigned.sourceFiles()), Strings{v});
+    EXPECT_EQ(strings(assigned.topUnits()), Strings{"a"});
+    EXPECT_FALSE(assigned.recursive());
+}
+
 TEST_F(Options, EmptyArgumentListHasAnEmptyProgramName) {
     EXPECT_EQ(opts.parse(Tn_StringList()), 0);
     EXPECT_EQ(opts.programName().str(), "");
