@@ -318,16 +318,23 @@ VpiWalkStats VpiWalk::run(const Seen& seen, VpiWalkAnswers* answers) {
         Tn_VpiIteratorPtr it = vpi_.iterate(top);
         while (Tn_VpiHandlePtr h = vpi_.scan(it)) stack.push_back(h);
     }
+    // Counted by type in an array (types are below 2048), kept in the map at the end.
+    std::vector<uint64_t> perType(2048, 0);
     while (!stack.empty()) {
         Tn_VpiHandlePtr h = stack.back();
         stack.pop_back();
         const int32_t type = vpi_.get_int(vpiType, h);
         ++stats.objects;
         ++stats.queries;
-        ++stats.perType[type];
+        if (type >= 0 && static_cast<size_t>(type) < perType.size())
+            ++perType[static_cast<size_t>(type)];
+        else
+            ++stats.perType[type];
         if (seen && !seen(h, type)) continue;
         const VpiTypeQueries& q = asks_ == Everything ? everything() : queries(type);
         ask(h, type, q, asks_ != Structure, stack, stats, answers);
     }
+    for (size_t t = 0; t < perType.size(); ++t)
+        if (perType[t]) stats.perType[static_cast<int32_t>(t)] = perType[t];
     return stats;
 }

@@ -2,7 +2,7 @@
 // while design access asks: the width an operator takes alone
 // (contextWidth(0)), whether it is real, whether it is signed in a signed
 // context, whether it is constant; the declaration a simple name denotes,
-// the bounds of a range, the full path of a scope. Each answer comes from
+// the bounds of a range or an expression, the full path of a scope. Each answer comes from
 // a whole operand tree, a lookup in a scope or a walk up the hierarchy, and
 // design access asks them of every object: a deep expression would cost
 // the square of its depth.
@@ -78,7 +78,7 @@ public:
         return found;
     }
 
-    // The bounds of a range (false: not constant integers): kept, or
+    // The bounds of a range or an expression (false: none known): kept, or
     // evaluated (and kept when a cache is active).
     template <class Evaluate>
     static bool askBounds(const Tn_Node* range, int32_t& msb, int32_t& lsb, Evaluate evaluate) {
