@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include <unistd.h>
@@ -9,6 +11,8 @@
 #include "library/tn_libraryunit.h"
 #include "library/tn_transientlibrary.h"
 #include "tarn/port_msgmandata.h"
+#include "tarn/tn_vci.h"
+#include "tests/support/vpiwalk.h"
 #include "util/tn_exception.h"
 #include "verilog/bin/tn_bindeserializer.h"
 #include "verilog/bin/tn_binexception.h"
@@ -114,6 +118,48 @@ int compile(const uint8_t* data, size_t size) {
     return 0;
 }
 
+namespace {
+
+// A stream that takes everything and keeps nothing: the dump is written
+// for what writing it does, not for its text.
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c == traits_type::eof() ? 0 : c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+}  // namespace
+
+int access(const uint8_t* data, size_t size) {
+    const std::string& file = write(data, size);
+    Tn_VpiPtr vpi = Tn_Vci::create_compiler()->compile(
+        args({"-instance_limit", "5000", "-iteration_limit", "256", "-recursion_limit", "200", file.c_str()}));
+    if (!vpi) return 0;
+    // A design with errors is still walked: tools may look at what was built.
+    // Objects reached through references may be reached again, so the walk
+    // stops going down after a bound; each object is also asked its value in
+    // every format.
+    static const int32_t kFormats[] = {vpiBinStrVal, vpiOctStrVal, vpiDecStrVal, vpiHexStrVal, vpiScalarVal,
+                                       vpiIntVal,    vpiRealVal,   vpiStringVal, vpiVectorVal, vpiStrengthVal,
+                                       vpiTimeVal,   vpiObjTypeVal, vpiSuppressVal, 0, -1, 1000};
+    size_t objects = 0;
+    VpiWalk(*vpi, VpiWalk::Everything).run([&](const Tn_VpiHandlePtr& h, int32_t) {
+        if (++objects > 20000) return false;
+        for (int32_t format : kFormats) {
+            s_vpi_value v;
+            v.format = format;
+            vpi->get_value(h, &v);
+            v.format = format;
+            vpi->get_sd_value(h, &v);
+        }
+        return true;
+    });
+    NullBuffer nothing;
+    std::ostream out(&nothing);
+    vpi->dump(out);
+    return 0;
+}
+
 int eval(const uint8_t* data, size_t size) {
     Tn_VerilogOptions options;
     options.parse(args({"-2005"}));
@@ -141,7 +187,8 @@ int options(const uint8_t* data, size_t size) {
 }
 
 const Target kTargets[] = {{"scan", scan, "parser/clean"},     {"parse", parse, "parser/clean"},
-                           {"compile", compile, "parser/clean"}, {"eval", eval, nullptr},
+                           {"compile", compile, "parser/clean"}, {"access", access, "parser/clean"},
+                           {"eval", eval, nullptr},
                            {"binunit", binunit, nullptr},        {"options", options, nullptr}};
 const size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

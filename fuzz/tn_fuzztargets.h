@@ -26,6 +26,9 @@ int scan(const uint8_t* data, size_t size);
 int parse(const uint8_t* data, size_t size);
 // Parse and elaborate (tarn compile), with small elaboration limits.
 int compile(const uint8_t* data, size_t size);
+// Compile, then walk the whole design through the design-access interface
+// (every property, value format and relation of every object) and dump it.
+int access(const uint8_t* data, size_t size);
 // Evaluate the input as one constant expression (tarn eval).
 int eval(const uint8_t* data, size_t size);
 // Read the input as a stored unit (a binary library file).
