@@ -245,25 +245,14 @@ int32_t directionOf(const Tn_VerilogDeclaration& d) {
 }
 
 // Expressions: bounds of an operand with declared ones, else [width-1:0].
-// An expression's width alone and whether it is real, kept per expression:
-// a name or select answers them from its declaration's type each time, and
-// an object is asked several properties that read them.
-uint32_t selfWidth(const Tn_VerilogExpression& e) {
-    return Tn_VerilogExpressionCache::ask(&e, Tn_VerilogExpressionCache::Width, [&e] { return e.contextWidth(0); });
-}
-
-bool selfReal(const Tn_VerilogExpression& e) {
-    return Tn_VerilogExpressionCache::ask(&e, Tn_VerilogExpressionCache::Real, [&e]() -> uint32_t { return e.isReal(); });
-}
-
 // Kept per expression: four properties (left, right, ranged, ascending) of
 // the expression, its port or its parameter ask the same bounds in a row.
 bool expressionBounds(const Tn_VerilogExpression& e, int32_t& msb, int32_t& lsb) {
     return Tn_VerilogExpressionCache::askBounds(&e, msb, lsb, [&e](int32_t& m, int32_t& l) {
-        if (selfReal(e)) return false;
+        if (e.isReal()) return false;
         if (const Tn_VerilogOperand* o = Tn_VerilogNode::cast<Tn_VerilogOperand>(const_cast<Tn_VerilogExpression*>(&e)))
             if (o->bounds(m, l)) return true;
-        const uint32_t w = selfWidth(e);
+        const uint32_t w = e.contextWidth(0);
         m = static_cast<int32_t>(w ? w - 1 : 0);
         l = 0;
         return true;
@@ -271,7 +260,7 @@ bool expressionBounds(const Tn_VerilogExpression& e, int32_t& msb, int32_t& lsb)
 }
 
 int32_t expressionValueType(const Tn_VerilogExpression& e) {
-    if (selfReal(e)) return tnVpiRealValue;
+    if (e.isReal()) return tnVpiRealValue;
     const Tn_VerilogDeclaration* d = e.object();
     return d && hasValueType(*d) ? valueTypeOf(*d) : tnVpiLogicValue;
 }
@@ -535,7 +524,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(EventExpression, tnVpiIsAscending, 0),
     TN_VPI_INT(EventExpression, tnVpiArrayWords, 0),
     TN_VPI_INT(EventExpression, tnVpiIsVariable, 0),
-    TN_VPI_INT(Expression, vpiSize, static_cast<int32_t>(selfWidth(n))),
+    TN_VPI_INT(Expression, vpiSize, static_cast<int32_t>(n.contextWidth(0))),
     TN_VPI_INT(Expression, vpiSigned, n.isSigned(true) ? 1 : 0),
     TN_VPI_ROW(Get, Expression, vpiConstType, return n.isConstant() && constType(q, tnVpiQuietValue(n));),
     TN_VPI_INT(Expression, tnVpiValueType, expressionValueType(n)),
@@ -543,7 +532,7 @@ const Tn_VpiRow<Get> kGet[] = {
     TN_VPI_INT(Expression, tnVpiArrayDimensions, arrayDimensions(n.object())),
     TN_VPI_ROW(Get, Expression, tnVpiLeftBound, int32_t m = 0, l = 0; return expressionBounds(n, m, l) && (q.result = m, true);),
     TN_VPI_ROW(Get, Expression, tnVpiRightBound, int32_t m = 0, l = 0; return expressionBounds(n, m, l) && (q.result = l, true);),
-    TN_VPI_INT(Expression, tnVpiIsRanged, !selfReal(n) && selfWidth(n) > 1),
+    TN_VPI_INT(Expression, tnVpiIsRanged, !n.isReal() && n.contextWidth(0) > 1),
     TN_VPI_ROW(Get, Expression, tnVpiIsAscending, int32_t m = 0, l = 0;
                q.result = expressionBounds(n, m, l) && m < l; return true;),
     TN_VPI_INT(Expression, tnVpiArrayWords, arrayWords(n.object())),

@@ -1,5 +1,5 @@
 // What a finished design answers about its expressions and names, kept
-// while design access asks: the width an operator takes alone
+// while design access asks: the width an operator or a name takes alone
 // (contextWidth(0)), whether it is real, whether it is signed in a signed
 // context, whether it is constant; the declaration a simple name denotes,
 // the bounds of a range or an expression, the full path of a scope. Each answer comes from

@@ -140,14 +140,22 @@ Tn_VerilogValuePtr Tn_VerilogName::evaluate(const Tn_VerilogEvalContext& ctx) co
     return Tn_VerilogValue::fit(d->value(), ctx);
 }
 
+// The declared width and realness come from the declaration's type; design
+// access asks them of a name for several properties in a row, so they are
+// kept while a cache is active, as operators keep theirs.
 uint32_t Tn_VerilogName::contextWidth(uint32_t width) const {
-    Tn_VerilogDeclaration* d = declaration();
-    return d ? std::max<uint32_t>(d->width(), width) : width;
+    const uint32_t own = Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Width, [this]() -> uint32_t {
+        Tn_VerilogDeclaration* d = declaration();
+        return d ? d->width() : 0;
+    });
+    return std::max<uint32_t>(own, width);
 }
 
 bool Tn_VerilogName::isReal() const {
-    Tn_VerilogDeclaration* d = declaration();
-    return d && d->isReal();
+    return Tn_VerilogExpressionCache::ask(this, Tn_VerilogExpressionCache::Real, [this]() -> uint32_t {
+        Tn_VerilogDeclaration* d = declaration();
+        return d && d->isReal();
+    });
 }
 
 bool Tn_VerilogName::isSigned(bool contextSigned) const {
