@@ -3,9 +3,9 @@
 // names of constants, selects, and what is not constant.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "tests/support/checkfixture.h"
+#include "tests/support/cputime.h"
 #include "verilog/model/tn_verilogdeclarations.h"
 #include "verilog/model/tn_verilogexpressions.h"
 #include "verilog/numeric/tn_verilogvector.h"
@@ -76,9 +76,9 @@ TEST_F(Eval, WidePowersOfLongExponentsStopEarlyOrHaveNoValue) {
     // Wide products for every bit of a wide exponent would take hours: the
     // power is held against the bound on work before any is done.
     Tn_VerilogVector::resetWork();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     EXPECT_EQ(eval("65536'd3 ** {2048{32'hffffffff}}"), "null");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(threadCpuSeconds() - start, 2.0);
     EXPECT_EQ(errors(), Texts{"\"t.v\" line 1 Evaluation of binary operator '**' exceeds the supported arithmetic work "
                               "of 1073741824 word products\n"});
     Tn_VerilogVector::resetWork();
@@ -222,7 +222,7 @@ TEST_F(Eval, WhatIsNotConstantHasNoValue) {
 TEST_F(Eval, ChainsOfParametersEvaluateInLinearTime) {
     // Each name asks for the width, sign and value of the parameter it
     // names: computed afresh, a chain of n would cost 3^n evaluations.
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     b.param(m, "C0", "1");
     for (int i = 1; i <= 300; ++i) b.param(m, "C" + std::to_string(i), "C" + std::to_string(i - 1) + " + 1");
     EXPECT_EQ(eval("C300"), "32 s 00000000000000000000000100101101 301");
@@ -231,7 +231,7 @@ TEST_F(Eval, ChainsOfParametersEvaluateInLinearTime) {
     for (int i = 2; i <= 40; ++i)
         b.param(m, "F" + std::to_string(i), "F" + std::to_string(i - 1) + " + F" + std::to_string(i - 2));
     EXPECT_EQ(eval("F40"), "32 s 00001001110111101000110101101101 165580141");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(threadCpuSeconds() - start, 10.0);
 }
 
 TEST_F(Eval, NamesOfConstantsEvaluateToTheirValues) {

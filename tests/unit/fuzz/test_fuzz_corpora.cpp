@@ -6,12 +6,12 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "fuzz/tn_fuzztargets.h"
 #include "tests/support/capturesink.h"
+#include "tests/support/cputime.h"
 #include "tests/support/testfiles.h"
 
 namespace {
@@ -27,6 +27,14 @@ std::vector<std::string> filesIn(const std::string& dir) {
     return files;
 }
 
+// Seconds of work that would mean a hang the fuzzer missed. The sanitizers
+// slow the constant-function interpreter about 25 times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kHangSeconds = 60.0;
+#else
+constexpr double kHangSeconds = 10.0;
+#endif
+
 std::string fuzzData() { return std::string(TARN_TEST_DATA) + "/../fuzz"; }
 
 // Runs every input of a folder through one target; the number run.
@@ -35,10 +43,9 @@ size_t runAll(const TnFuzz::Target& t, const std::string& dir) {
     for (const std::string& file : filesIn(dir)) {
         const std::string bytes = readFile(file);
         CaptureSink sink;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadCpuSeconds();
         EXPECT_EQ(t.run(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0) << file;
-        // A kept input is small: seconds would mean a hang the fuzzer missed.
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0) << file;
+        EXPECT_LT(threadCpuSeconds() - start, kHangSeconds) << t.name << ": " << file;
         ++n;
     }
     return n;

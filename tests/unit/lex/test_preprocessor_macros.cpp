@@ -3,8 +3,8 @@
 // macros, and the positions of what follows a reference.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
+#include "tests/support/cputime.h"
 #include "tests/support/scan.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_verilogflexlexer.h"
@@ -193,7 +193,7 @@ TEST_F(Macros, OneUseOfAMacroExpandsToABoundedText) {
 }
 
 TEST_F(Macros, RunawayExpansionsStopWithAnError) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     EXPECT_EQ(scanFailing("`define A x `A\n`A").error, "Recursive expansion of macro `A");
     ScanResult r = scanFailing("`define A `B\n`define B (`A)\n\n`A");
     EXPECT_TRUE(r.error == "Recursive expansion of macro `A" || r.error == "Recursive expansion of macro `B") << r.error;
@@ -208,7 +208,7 @@ TEST_F(Macros, RunawayExpansionsStopWithAnError) {
     r = scanFailing(doubling + "`A40\n");
     EXPECT_EQ(r.error.rfind("Macro expansions exceed their limit at `A", 0), 0u) << r.error;
     EXPECT_EQ(r.errorLine, 42);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(threadCpuSeconds() - start, 20.0);
     // Deep but finite nesting is fine.
     std::string chain;
     for (int i = 0; i < 200; ++i) chain += "`define M" + std::to_string(i) + " `M" + std::to_string(i + 1) + "\n";

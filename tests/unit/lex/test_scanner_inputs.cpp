@@ -3,10 +3,10 @@
 // the shared corpus of real designs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "port/port_file.h"
 #include "tests/support/capturesink.h"
+#include "tests/support/cputime.h"
 #include "tests/support/scan.h"
 #include "verilog/driver/tn_verilogcompiler.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
@@ -58,20 +58,20 @@ TEST_F(ScannerInputs, EmptyAndUnfinishedFiles) {
 }
 
 TEST_F(ScannerInputs, AHugeLineIsScannedInLinearTime) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     std::string source = "a // " + std::string(8 << 20, 'x') + "\nb /* " + std::string(8 << 20, '*') + "/ c \"" +
                          std::string(4 << 20, 's') + "\"";
     ScanResult r = scanSource(dir, source);
     ASSERT_FALSE(r.failed) << r.error;
     EXPECT_EQ(r.types(), (std::vector<int>{T::IDENTIFIER, T::IDENTIFIER, T::IDENTIFIER, T::STRING}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_LT(threadCpuSeconds() - start, 30.0);
 }
 
 // A NUL byte makes the generated scanner look back over the lexeme it is in,
 // so no lexeme may hold many: they are read one at a time, with the meaning
 // they had inside comments, strings, macro bodies and arguments.
 TEST_F(ScannerInputs, NulBytesAreScannedInLinearTime) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     const std::string nul(1 << 20, '\0');
     ScanResult r = scanSource(dir, "a // " + nul + "\nb /* " + nul + " */ c \"" + nul + "\"\n"
                                    "`define D 1 // " + nul + " \\\n + 2 /* " + nul + " */ + 3\n"
@@ -86,7 +86,7 @@ TEST_F(ScannerInputs, NulBytesAreScannedInLinearTime) {
     EXPECT_EQ(r.tokens[3].line, 2);
     EXPECT_EQ(r.tokens[4].line, 7);
     EXPECT_EQ(r.text().substr(0, 22), "a b c " + nul.substr(0, 16));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_LT(threadCpuSeconds() - start, 30.0);
 
     // An unterminated comment in a macro body is reported where the file
     // ends, at the column where the comment began.
