@@ -10,7 +10,10 @@
 # the netlist; parsing at least 10 times yosys (median) and 8 times in every
 # run (the slowest Tarn run against the fastest yosys run); memory per line
 # at most 1/8 of yosys's; time per line from the small size to the large
-# within 10% (linear).
+# within 10% (linear). Beside wall time it prints the median user time and
+# the range of system time: on our virtual machines the spread between runs
+# of one input is system time (the host backing fresh memory; the same
+# number of page faults each run), while user time stays within a few %.
 #
 # Usage: bench/frontend_bench.sh [options]
 #   --tarn PATH        tarn binary (default build-bench/tarn, built or brought up to date)
@@ -66,7 +69,7 @@ design_dir() {
 load=$(cut -d' ' -f1 /proc/loadavg)
 results="$work/frontend-results.tsv"
 log="$work/frontend-bench.log"
-printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_kb\n' > "$results"
+printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_kb\tuser_seconds\tsys_seconds\n' > "$results"
 : > "$log"
 
 # measure FAMILY SIZE STEP TOOL LINES BYTES DIR CMD...: one line of results per run.
@@ -79,8 +82,8 @@ measure() {
             return 1
         fi
         read -r e u s kb < "$work/frontend-time.txt"
-        printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" "$i" \
-            "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" >> "$results"
+        printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" \
+            "$i" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
     done
 }
 
@@ -115,7 +118,7 @@ NR == 1 { next }
 {
     k = $1 SUBSEP $2 SUBSEP $3 SUBSEP $4
     if (!(k in n)) { keys[++nk] = k; fam[k] = $1; size[k] = $2; step[k] = $3; tool[k] = $4; lines[k] = $5; bytes[k] = $6 }
-    t[k, ++n[k]] = $8
+    t[k, ++n[k]] = $8; ut[k, n[k]] = $11; st_[k, n[k]] = $12
     if ($10 > peak[k]) peak[k] = $10
     if (!($1 in fseen)) { fseen[$1] = 1; fams[++nf] = $1 }
 }
@@ -123,17 +126,25 @@ function sortk(k,   i, j, x) {
     for (i = 1; i <= n[k]; i++) s[i] = t[k, i]
     for (i = 2; i <= n[k]; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
 }
+function sortby(k, a,   i, j, x) {
+    for (i = 1; i <= n[k]; i++) s[i] = (a == "u" ? ut[k, i] : a == "s" ? st_[k, i] : t[k, i])
+    for (i = 2; i <= n[k]; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
+}
+function umed(k) { sortby(k, "u"); return n[k] % 2 ? s[(n[k] + 1) / 2] : (s[n[k] / 2] + s[n[k] / 2 + 1]) / 2 }
+function smin(k) { sortby(k, "s"); return s[1] }
+function smax(k) { sortby(k, "s"); return s[n[k]] }
 function tmin(k) { sortk(k); return s[1] }
 function tmax(k) { sortk(k); return s[n[k]] }
 function tmed(k) { sortk(k); return n[k] % 2 ? s[(n[k] + 1) / 2] : (s[n[k] / 2] + s[n[k] / 2 + 1]) / 2 }
 function key(f, z, st, to) { return f SUBSEP z SUBSEP st SUBSEP to }
 function mark(ok) { return ok ? "ok" : "MISSED" }
 END {
-    printf "%-8s %8s %-6s %-9s %8s %8s %8s %9s %9s %10s\n", "family", "lines", "step", "tool", "min s", "median", "max s", "peak MB", "MB/100k", "MB/s"
+    printf "%-8s %8s %-6s %-9s %8s %8s %8s %9s %9s %10s %8s %11s\n", "family", "lines", "step", "tool", "min s", "median", "max s", "peak MB", "MB/100k", "MB/s", "user s", "system s"
     for (i = 1; i <= nk; i++) {
         k = keys[i]
-        printf "%-8s %8d %-6s %-9s %8.2f %8.2f %8.2f %9.1f %9.1f %10.1f\n", fam[k], lines[k], step[k], tool[k], tmin(k), tmed(k),
-               tmax(k), peak[k] / 1024, peak[k] / 1024 / (lines[k] / 100000), (tmed(k) > 0 ? bytes[k] / 1048576 / tmed(k) : 0)
+        printf "%-8s %8d %-6s %-9s %8.2f %8.2f %8.2f %9.1f %9.1f %10.1f %8.2f %5.2f-%-5.2f\n", fam[k], lines[k], step[k], tool[k], tmin(k), tmed(k),
+               tmax(k), peak[k] / 1024, peak[k] / 1024 / (lines[k] / 100000), (tmed(k) > 0 ? bytes[k] / 1048576 / tmed(k) : 0),
+               umed(k), smin(k), smax(k)
     }
     nz = split(sizes, zs, " ")
     print ""
@@ -159,7 +170,8 @@ END {
             a = key(f, lo, stp, "tarn"); b = key(f, hi, stp, "tarn")
             if (!(a in n) || !(b in n) || tmed(a) == 0) continue
             g = (tmed(b) / lines[b]) / (tmed(a) / lines[a])
-            printf "  %-8s %-6s x%.2f (%s)\n", f, stp, g, mark(g <= 1.1)
+            gu = umed(a) > 0 ? (umed(b) / lines[b]) / (umed(a) / lines[a]) : 0
+            printf "  %-8s %-6s x%.2f (%s)   by user time x%.2f\n", f, stp, g, mark(g <= 1.1), gu
         }
     }
 }' "$results"
