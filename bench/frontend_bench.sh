@@ -118,24 +118,22 @@ NR == 1 { next }
 {
     k = $1 SUBSEP $2 SUBSEP $3 SUBSEP $4
     if (!(k in n)) { keys[++nk] = k; fam[k] = $1; size[k] = $2; step[k] = $3; tool[k] = $4; lines[k] = $5; bytes[k] = $6 }
-    t[k, ++n[k]] = $8; ut[k, n[k]] = $11; st_[k, n[k]] = $12
+    t[k, ++n[k]] = $8; ut[k, n[k]] = $11; sy[k, n[k]] = $12
     if ($10 > peak[k]) peak[k] = $10
     if (!($1 in fseen)) { fseen[$1] = 1; fams[++nf] = $1 }
 }
-function sortk(k,   i, j, x) {
-    for (i = 1; i <= n[k]; i++) s[i] = t[k, i]
-    for (i = 2; i <= n[k]; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
-}
+# Sorts the runs of k into s[1..n[k]] by wall ("t"), user ("u") or system ("s") time.
 function sortby(k, a,   i, j, x) {
-    for (i = 1; i <= n[k]; i++) s[i] = (a == "u" ? ut[k, i] : a == "s" ? st_[k, i] : t[k, i])
+    for (i = 1; i <= n[k]; i++) s[i] = (a == "u" ? ut[k, i] : a == "s" ? sy[k, i] : t[k, i])
     for (i = 2; i <= n[k]; i++) { x = s[i]; for (j = i - 1; j >= 1 && s[j] > x; j--) s[j + 1] = s[j]; s[j + 1] = x }
 }
-function umed(k) { sortby(k, "u"); return n[k] % 2 ? s[(n[k] + 1) / 2] : (s[n[k] / 2] + s[n[k] / 2 + 1]) / 2 }
-function smin(k) { sortby(k, "s"); return s[1] }
-function smax(k) { sortby(k, "s"); return s[n[k]] }
-function tmin(k) { sortk(k); return s[1] }
-function tmax(k) { sortk(k); return s[n[k]] }
-function tmed(k) { sortk(k); return n[k] % 2 ? s[(n[k] + 1) / 2] : (s[n[k] / 2] + s[n[k] / 2 + 1]) / 2 }
+function smed(k) { return n[k] % 2 ? s[(n[k] + 1) / 2] : (s[n[k] / 2] + s[n[k] / 2 + 1]) / 2 }
+function tmin(k) { sortby(k, "t"); return s[1] }
+function tmax(k) { sortby(k, "t"); return s[n[k]] }
+function tmed(k) { sortby(k, "t"); return smed(k) }
+function umed(k) { sortby(k, "u"); return smed(k) }
+function sysmin(k) { sortby(k, "s"); return s[1] }
+function sysmax(k) { sortby(k, "s"); return s[n[k]] }
 function key(f, z, st, to) { return f SUBSEP z SUBSEP st SUBSEP to }
 function mark(ok) { return ok ? "ok" : "MISSED" }
 END {
@@ -144,7 +142,7 @@ END {
         k = keys[i]
         printf "%-8s %8d %-6s %-9s %8.2f %8.2f %8.2f %9.1f %9.1f %10.1f %8.2f %5.2f-%-5.2f\n", fam[k], lines[k], step[k], tool[k], tmin(k), tmed(k),
                tmax(k), peak[k] / 1024, peak[k] / 1024 / (lines[k] / 100000), (tmed(k) > 0 ? bytes[k] / 1048576 / tmed(k) : 0),
-               umed(k), smin(k), smax(k)
+               umed(k), sysmin(k), sysmax(k)
     }
     nz = split(sizes, zs, " ")
     print ""
