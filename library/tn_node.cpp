@@ -1,7 +1,9 @@
 #include "library/tn_node.h"
 
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "port/kor_memory.h"
 
@@ -15,9 +17,9 @@ const bool kPooling = TARN_NODE_POOL;
 const std::size_t kStep = Tn_Node::kNodeAlignment;
 const std::size_t kLargest = 1024;
 const std::size_t kBlock = std::size_t(4) << 20;
-// The most 32-bit offsets in 8-byte steps reach, in whole 2 MB pages; a
-// range of 64 MB at least, or none.
-const std::size_t kRange = ((std::size_t(0xFFFFFFFFu) << 3) >> 21) << 21;
+// The most 31-bit offsets in 8-byte steps reach (the top bit marks a far
+// node), in whole 2 MB pages; a range of 64 MB at least, or none.
+const std::size_t kRange = ((std::size_t(Tn_Node::kFarBit - 1) << 3) >> 21) << 21;
 const std::size_t kLeastRange = std::size_t(64) << 20;
 
 struct FreeNode {
@@ -47,7 +49,54 @@ std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() {
     return *m;
 }
 
+// Nodes outside the pool's range that a 32-bit reference names: by number,
+// and the number of each. Numbers of destroyed nodes are used again.
+struct FarNodes {
+    std::vector<Tn_Node*> nodes;
+    std::unordered_map<const Tn_Node*, uint32_t> numbers;
+    std::vector<uint32_t> unused;
+};
+
+FarNodes& farNodes() {
+    static auto* f = new FarNodes;
+    return *f;
+}
+
+void forgetFarNode(const void* p) {
+    FarNodes& f = farNodes();
+    if (f.numbers.empty()) return;
+    const auto it = f.numbers.find(static_cast<const Tn_Node*>(p));
+    if (it == f.numbers.end()) return;
+    f.nodes[it->second] = nullptr;
+    f.unused.push_back(it->second);
+    f.numbers.erase(it);
+}
+
 }  // namespace
+
+uint32_t Tn_Node::farRef(const Tn_Node* n) {
+    FarNodes& f = farNodes();
+    const auto it = f.numbers.find(n);
+    if (it != f.numbers.end()) return it->second | kFarBit;
+    uint32_t number;
+    if (!f.unused.empty()) {
+        number = f.unused.back();
+        f.unused.pop_back();
+        f.nodes[number] = const_cast<Tn_Node*>(n);
+    } else {
+        if (f.nodes.size() >= kFarBit - 1) throw std::length_error("too many nodes outside the node pool");
+        number = static_cast<uint32_t>(f.nodes.size());
+        f.nodes.push_back(const_cast<Tn_Node*>(n));
+    }
+    f.numbers.emplace(n, number);
+    return number | kFarBit;
+}
+
+Tn_Node* Tn_Node::farNode(uint32_t r) {
+    const FarNodes& f = farNodes();
+    const uint32_t number = r & ~kFarBit;
+    return number < f.nodes.size() ? f.nodes[number] : nullptr;
+}
 
 uintptr_t Tn_Node::s_poolBase = 0;
 uintptr_t Tn_Node::s_poolSpan = 0;
@@ -94,6 +143,7 @@ void* Tn_Node::operator new(std::size_t size) {
 void Tn_Node::operator delete(void* ptr, std::size_t size) {
     if (!ptr) return;
     if (!kPooling || reinterpret_cast<uintptr_t>(ptr) - s_poolBase >= s_poolSpan) {
+        if (kPooling) forgetFarNode(ptr);
         ::operator delete(ptr);
         return;
     }

@@ -63,7 +63,8 @@ public:
     // The blocks lie in one address range reserved up front, so that a node
     // there is named in 32 bits: its offset in 8-byte steps (0 is no node).
     // A node outside it (too large for the pool, or made once the range is
-    // full) packs to kFar: its holder must keep the pointer itself.
+    // full) packs to kFar: its holder must keep the pointer itself, or use
+    // ref(), which names far nodes too.
     static constexpr uint32_t kFar = 0xFFFFFFFFu;
     static uint32_t pack(const Tn_Node* n) {
         const uintptr_t d = reinterpret_cast<uintptr_t>(n) - s_poolBase;
@@ -74,6 +75,17 @@ public:
     static Tn_Node* unpack(uint32_t packed) {
         return packed ? reinterpret_cast<Tn_Node*>(s_poolBase + (uintptr_t(packed) << 3)) : nullptr;
     }
+    // Any node named in 32 bits, as node fields hold them: packed when it
+    // lies in the range, else (kFarBit set) its number in a table of the
+    // nodes outside it, which forgets a node when it is destroyed. Packed
+    // offsets stay below kFarBit (the range is at most 16 GB).
+    static constexpr uint32_t kFarBit = 0x80000000u;
+    static uint32_t ref(const Tn_Node* n) {
+        const uintptr_t d = reinterpret_cast<uintptr_t>(n) - s_poolBase;
+        if (d < s_poolSpan) return static_cast<uint32_t>(d >> 3);
+        return n ? farRef(n) : 0;
+    }
+    static Tn_Node* deref(uint32_t r) { return r & kFarBit ? farNode(r) : unpack(r); }
     // Tests: while set, nodes are made outside the range, as when it is full.
     static void makeFarNodesForTest(bool far);
 
@@ -84,6 +96,8 @@ protected:
 
 private:
     static Tn_Node* sideChildOf(const Tn_Node* n);
+    static uint32_t farRef(const Tn_Node* n);
+    static Tn_Node* farNode(uint32_t r);
     // The pool's range: offsets below s_poolSpan pack (0 until reserved).
     static uintptr_t s_poolBase;
     static uintptr_t s_poolSpan;

@@ -19,7 +19,7 @@ void Tn_VerilogDesignChecker::checkDeclarations(Tn_VerilogConcurrentRegion* r) {
     Tn_VerilogElabContext& ctx = context();
     for (Tn_VerilogIODeclaration* io : r->IODeclaration) io->check(ctx);
     for (Tn_VerilogParameter* p : r->Parameter) p->check(ctx);
-    for (const Tn_NodeMapBase::Entry& v : r->Variable.entries()) static_cast<Tn_VerilogVariable*>(v.node)->check(ctx);
+    for (const Tn_NodeMapBase::Entry& v : r->Variable.entries()) static_cast<Tn_VerilogVariable*>(v.node.get())->check(ctx);
     Tn_VerilogProcedureChecker(ctx).check(*r);
 }
 

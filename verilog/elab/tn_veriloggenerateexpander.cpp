@@ -193,11 +193,13 @@ Tn_VerilogGenerateBlock* Tn_VerilogGenerateExpander::expandBlock(Tn_VerilogGener
 void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_VerilogConcurrentRegion* scope) {
     Tn_VerilogNodeFactory& f = e_.factory();
     Tn_VerilogElabContext& ctx = builder_.context();
-    Tn_VerilogNode* top = nullptr;
-    std::vector<std::pair<Tn_VerilogGenerateStatement*, Tn_VerilogNode**>> work{{source, &top}};
+    // Where each copy goes: the field of the copied parent that held the
+    // source, or (the statement itself) nowhere but the scope's list.
+    Tn_NodePtr<Tn_VerilogGenerateStatement> top;
+    std::vector<std::pair<Tn_VerilogGenerateStatement*, Tn_NodePtr<Tn_VerilogGenerateStatement>*>> work{{source, &top}};
     while (!work.empty() && !builder_.stopped()) {
         Tn_VerilogGenerateStatement* s = work.back().first;
-        Tn_VerilogNode** slot = work.back().second;
+        Tn_NodePtr<Tn_VerilogGenerateStatement>* slot = work.back().second;
         work.pop_back();
         if (!s) continue;
         if (Tn_VerilogGenerateFor* loop = Tn_VerilogNode::cast<Tn_VerilogGenerateFor>(s)) {
@@ -221,8 +223,8 @@ void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_
             if (copy->check(ctx)->isError()) continue;
             if (!e_.recursive()) {
                 // Both branches, the then-branch first (the list is a stack).
-                work.emplace_back(cond->FalseStatement, &copy->FalseStatement.raw());
-                work.emplace_back(cond->TrueStatement, &copy->TrueStatement.raw());
+                work.emplace_back(cond->FalseStatement, &copy->FalseStatement);
+                work.emplace_back(cond->TrueStatement, &copy->TrueStatement);
                 continue;
             }
             const Tn_VerilogValuePtr v = valueIn(copy->Condition, scope);
@@ -231,9 +233,9 @@ void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_
                 continue;
             }
             if (isTrue(v))
-                work.emplace_back(cond->TrueStatement, &copy->TrueStatement.raw());
+                work.emplace_back(cond->TrueStatement, &copy->TrueStatement);
             else
-                work.emplace_back(cond->FalseStatement, &copy->FalseStatement.raw());
+                work.emplace_back(cond->FalseStatement, &copy->FalseStatement);
         } else if (Tn_VerilogGenerateCase* sel = Tn_VerilogNode::cast<Tn_VerilogGenerateCase>(s)) {
             Tn_VerilogGenerateCase* copy = f.createGenerateCase(sel->location());
             copy->Selector = copyOf(sel->Selector, ctx);
@@ -247,7 +249,7 @@ void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_
             if (copy->check(ctx)->isError()) continue;
             if (!e_.recursive()) {
                 for (size_t i = sel->CaseItem.size(); i-- > 0;)
-                    work.emplace_back(sel->CaseItem[i]->Statement, &copy->CaseItem[i]->Statement.raw());
+                    work.emplace_back(sel->CaseItem[i]->Statement, &copy->CaseItem[i]->Statement);
                 continue;
             }
             const Tn_VerilogValuePtr v = valueIn(copy->Selector, scope);
@@ -271,7 +273,7 @@ void Tn_VerilogGenerateExpander::expand(Tn_VerilogGenerateStatement* source, Tn_
             if (chosen < 0) chosen = fallback;
             if (chosen >= 0)
                 work.emplace_back(sel->CaseItem[static_cast<size_t>(chosen)]->Statement,
-                                  &copy->CaseItem[static_cast<size_t>(chosen)]->Statement.raw());
+                                  &copy->CaseItem[static_cast<size_t>(chosen)]->Statement);
         }
     }
 }

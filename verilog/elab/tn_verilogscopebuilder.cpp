@@ -63,7 +63,7 @@ void Tn_VerilogScopeBuilder::copyItems(Tn_VerilogConcurrentRegion* target, Tn_Ve
     copy.list(source->IODeclaration, target->IODeclaration);
     copy.list(source->Parameter, target->Parameter);
     for (const Tn_NodeMapBase::Entry& v : source->Variable.entries())
-        target->Variable.insert(v.key, copy(static_cast<Tn_VerilogVariable*>(v.node)));
+        target->Variable.insert(v.key, copy(static_cast<Tn_VerilogVariable*>(v.node.get())));
     copy.list(source->Block, target->Block);
     copy.list(source->GenVar, target->GenVar);
     copy.list(source->Task, target->Task);

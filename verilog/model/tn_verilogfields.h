@@ -16,25 +16,43 @@
 class Tn_VerilogNode;
 class Tn_VerilogVector;
 
-// A node pointer field typed as T; stored as a plain node pointer so that
-// generic code reaches every such field the same way.
+// A node pointer field typed as T. Node fields are most of a design's
+// memory, so with the node pool a field holds the node in 32 bits
+// (Tn_Node::ref), half a pointer; without it (under AddressSanitizer) a
+// plain pointer, so that a field left dangling is caught. Generic code
+// reads and writes every such field as a plain node (node, setNode).
 template <class T>
 class Tn_NodePtr {
 public:
     Tn_NodePtr() {}
-    Tn_NodePtr(T* p) : p_(p) {}
+    Tn_NodePtr(T* p) { setNode(p); }
     Tn_NodePtr& operator=(T* p) {
-        p_ = p;
+        setNode(p);
         return *this;
     }
-    T* get() const { return static_cast<T*>(p_); }
+    T* get() const { return static_cast<T*>(node()); }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
-    Tn_VerilogNode*& raw() { return p_; }
+    // (Defined in tn_verilognode.h, where a Verilog node is a complete type.)
+    Tn_VerilogNode* node() const;
+    void setNode(Tn_VerilogNode* n);
 
 private:
+#if TARN_NODE_POOL
+    uint32_t r_ = 0;
+#else
     Tn_VerilogNode* p_ = nullptr;
+#endif
 };
+
+// f(Tn_VerilogNode*&) on the node a field holds; a change is written back.
+template <class T, class F>
+void tnWithNode(Tn_NodePtr<T>& field, F&& f) {
+    Tn_VerilogNode* const was = field.node();
+    Tn_VerilogNode* n = was;
+    f(n);
+    if (n != was) field.setNode(n);
+}
 
 // An ordered list of node pointers that takes one pointer's room while it
 // is empty, as most lists of most scopes are (a module copy has 26 of them,
@@ -124,7 +142,7 @@ class Tn_NodeMapBase {
 public:
     struct Entry {
         Tn_Symbol key;
-        Tn_VerilogNode* node;
+        Tn_NodePtr<Tn_VerilogNode> node;
     };
     Tn_NodeMapBase() {}
     // Adds key or replaces the node it had (keeping its position).
@@ -282,7 +300,7 @@ public:
         for (Tn_VerilogNode*& c : l) f_(c);
     }
     void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
-        for (Tn_NodeMapBase::Entry& e : m.entries()) f_(e.node);
+        for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, f_);
     }
     void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
         for (auto& e : m) f_(e.second);

@@ -65,7 +65,7 @@ void Tn_VerilogChildVisitor::childList(const Tn_FieldInfo& f, Tn_RawNodeList& l)
 }
 
 void Tn_VerilogChildVisitor::childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
-    for (Tn_NodeMapBase::Entry& e : m.entries()) eachChild(f, e.node);
+    for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, [&](Tn_VerilogNode*& c) { eachChild(f, c); });
 }
 
 void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) {
@@ -146,7 +146,7 @@ public:
         for (Tn_VerilogNode*& r : l) reference(f, r);
     }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
-        for (Tn_NodeMapBase::Entry& e : m.entries()) child(f, e.node);
+        for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, [&](Tn_VerilogNode*& c) { child(f, c); });
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
         for (auto& e : m) child(f, e.second);

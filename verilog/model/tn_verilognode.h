@@ -64,4 +64,22 @@ protected:
     virtual Tn_VerilogNode* newCopy(Tn_VerilogNodeFactory& factory) const;
 };
 
+template <class T>
+inline Tn_VerilogNode* Tn_NodePtr<T>::node() const {
+#if TARN_NODE_POOL
+    return static_cast<Tn_VerilogNode*>(Tn_Node::deref(r_));
+#else
+    return p_;
+#endif
+}
+
+template <class T>
+inline void Tn_NodePtr<T>::setNode(Tn_VerilogNode* n) {
+#if TARN_NODE_POOL
+    r_ = Tn_Node::ref(n);
+#else
+    p_ = n;
+#endif
+}
+
 #endif

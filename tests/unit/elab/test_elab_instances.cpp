@@ -142,7 +142,7 @@ TEST_F(Instances, ProceduralCodeAndItemsAreCopiedIntoTheModuleCopies) {
     EXPECT_EQ(m->Variable.size(), 4u);  // i, o, r, w
     // The copies belong to the design and hang below the module copy.
     EXPECT_EQ(m->Task[0]->Parent.get(), m);
-    EXPECT_EQ(static_cast<Tn_VerilogVariable*>(m->Variable.entries()[0].node)->Parent.get(), m);
+    EXPECT_EQ(static_cast<Tn_VerilogVariable*>(m->Variable.entries()[0].node.get())->Parent.get(), m);
 }
 
 // The walker answers the recursion questions without walking the path; the

@@ -583,11 +583,13 @@ TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
 // Entries are packed nodes; a node outside the pool's range (as once the
 // range is full) widens the table to pointers, which keeps every node at its
 // id through every way the table changes afterwards.
+// While one lives, nodes are made outside the pool's range.
+struct Far {
+    explicit Far(bool on) { Tn_Node::makeFarNodesForTest(on); }
+    ~Far() { Tn_Node::makeFarNodesForTest(false); }
+};
+
 TEST(NodeTable, NodesOutsideThePoolKeepTheirIds) {
-    struct Far {
-        explicit Far(bool on) { Tn_Node::makeFarNodesForTest(on); }
-        ~Far() { Tn_Node::makeFarNodesForTest(false); }
-    };
     Unit u;
     std::vector<Tn_VerilogNode*> all;
     for (int round = 0; round < 6; ++round) {
@@ -631,6 +633,71 @@ TEST(NodeTable, NodesOutsideThePoolKeepTheirIds) {
     expect(kept);
     u.unit.nodes().sweep([](const Tn_Node*) { return false; });
     expect({});
+}
+
+// A node field names its node in 32 bits wherever the node lies: near and
+// far nodes in near and far holders read back and survive a deep copy; a
+// destroyed far node's number goes to the next far node that needs one.
+TEST(NodeFields, HoldNodesInsideAndOutsideThePool) {
+    Unit u;
+    Tn_VerilogBinaryOp* nearOp = u.f.createBinaryOp();
+    Tn_VerilogIntegerConst* nearConst = u.f.createIntegerConst();
+    Tn_VerilogBinaryOp* farOp;
+    Tn_VerilogSimpleName* farName;
+    Tn_VerilogModule* farModule;
+    {
+        Far far(true);
+        farOp = u.f.createBinaryOp();
+        farName = u.f.createSimpleName();
+        farModule = u.f.createModule();
+    }
+    nearOp->LOperand = farName;
+    nearOp->ROperand = farOp;
+    farOp->LOperand = nearConst;
+    farName->Scope = farModule;
+    farName->Name = "w";
+    nearConst->Value = 7;
+#if TARN_NODE_POOL
+    EXPECT_NE(Tn_Node::ref(farName) & Tn_Node::kFarBit, 0u);
+    EXPECT_EQ(Tn_Node::ref(nearConst) & Tn_Node::kFarBit, 0u);
+    EXPECT_EQ(Tn_Node::deref(Tn_Node::ref(farName)), farName);
+    EXPECT_EQ(Tn_Node::ref(farName), Tn_Node::ref(farName));  // one number per node
+    EXPECT_EQ(Tn_Node::deref(0), nullptr);
+#endif
+    EXPECT_EQ(nearOp->LOperand.get(), farName);
+    EXPECT_EQ(nearOp->ROperand.get(), farOp);
+    EXPECT_EQ(farOp->LOperand.get(), nearConst);
+    EXPECT_EQ(farOp->ROperand.get(), nullptr);
+    EXPECT_EQ(farName->Scope.get(), farModule);
+
+    // A deep copy (made near) reads the same; the reference out of the
+    // subtree is kept.
+    Unit other;
+    Tn_VerilogBinaryOp* copy = Tn_VerilogNode::cast<Tn_VerilogBinaryOp>(nearOp->clone(other.f));
+    ASSERT_NE(copy, nullptr);
+    Tn_VerilogSimpleName* name = Tn_VerilogNode::cast<Tn_VerilogSimpleName>(copy->LOperand);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(name, farName);
+    EXPECT_EQ(name->Name.str(), "w");
+    EXPECT_EQ(name->Scope.get(), farModule);
+    Tn_VerilogBinaryOp* inner = Tn_VerilogNode::cast<Tn_VerilogBinaryOp>(copy->ROperand);
+    ASSERT_NE(inner, nullptr);
+    Tn_VerilogIntegerConst* value = Tn_VerilogNode::cast<Tn_VerilogIntegerConst>(inner->LOperand);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Value, 7);
+    EXPECT_EQ(inner->ROperand.get(), nullptr);
+
+#if TARN_NODE_POOL
+    const uint32_t number = Tn_Node::ref(farName);
+    nearOp->LOperand = nullptr;
+    u.unit.nodes().destroy(farName->id());
+    Far far(true);
+    Tn_VerilogSimpleName* again = u.f.createSimpleName();
+    nearOp->LOperand = again;
+    EXPECT_EQ(Tn_Node::ref(again), number);
+    EXPECT_EQ(nearOp->LOperand.get(), again);
+    EXPECT_EQ(Tn_Node::deref(number), again);
+#endif
 }
 
 TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
@@ -728,14 +795,19 @@ TEST(NodeTable, MarkingWalksThroughNodesOfOtherUnits) {
 // Node sizes on 64-bit hosts, so that a field added to a common class or a
 // layout that wastes padding shows here: the base is a vtable pointer, the
 // location and the id, and a class's first 4-byte field shares the id's word.
+// Node fields take 4 bytes with the node pool, a pointer's 8 without it.
 TEST(NodeLayout, CommonNodesStaySmall) {
     static_assert(sizeof(void*) == 8, "64-bit layout");
+    const size_t field = TARN_NODE_POOL ? 4 : 8;
+    EXPECT_EQ(sizeof(Tn_NodePtr<Tn_VerilogExpression>), field);
+    EXPECT_EQ(sizeof(Tn_NodeMapBase::Entry), 4 + field + (field == 8 ? 4 : 0));  // name, node
     EXPECT_EQ(sizeof(Tn_VerilogNullOp), 24u);
     EXPECT_EQ(sizeof(Tn_VerilogIntegerConst), 24u);
-    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 32u);
-    EXPECT_EQ(sizeof(Tn_VerilogBinaryOp), 40u);
-    EXPECT_EQ(sizeof(Tn_VerilogPortConnection), 40u);
-    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), 48u);
+    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 32u);  // name, scope
+    EXPECT_EQ(sizeof(Tn_VerilogBinaryOp), TARN_NODE_POOL ? 32u : 40u);  // operator, two operands
+    EXPECT_EQ(sizeof(Tn_VerilogRange), TARN_NODE_POOL ? 32u : 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogPortConnection), TARN_NODE_POOL ? 32u : 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), TARN_NODE_POOL ? 40u : 48u);
 }
 
 TEST(NodeTable, MarkingHandlesDeepTrees) {
