@@ -21,7 +21,64 @@ Places& places() {
     return *p;
 }
 
+// The lines of compact places: each a place's word with the column cleared
+// (or whole, when the column does not fit in kCompactColumnBits or the word
+// overflows), numbered from 0 (no place). Lines come in runs, as nodes are
+// made in source order, so a small table of the lines seen lately finds
+// almost every line again; one it misses is added once more, which costs 8
+// bytes and no wrong place.
+const int kCompactColumnBits = 9;
+const uint32_t kCompactColumnMask = (uint32_t(1) << kCompactColumnBits) - 1;
+// Numbers below this have room in the word; kWide is never a line's word.
+const uint32_t kCompactLines = uint32_t(Tn_Location::kWide >> kCompactColumnBits);
+const int kRecentBits = 10;
+
+struct CompactLines {
+    std::vector<uint64_t> words = std::vector<uint64_t>(1);  // 0: no place
+    struct Recent {
+        uint64_t word;
+        uint32_t number;
+    };
+    Recent last = {0, 0};
+    Recent recent[size_t(1) << kRecentBits] = {};  // all: word 0, number 0
+    bool fullForTest = false;
+};
+
+CompactLines& compactLines() {
+    static CompactLines* c = new CompactLines;
+    return *c;
+}
+
 }  // namespace
+
+uint32_t Tn_Location::compact() const {
+    const uint64_t column = bits_ & kColumnMask;
+    const bool split = !overflow() && column <= kCompactColumnMask;
+    const uint64_t word = split ? bits_ & ~kColumnMask : bits_;
+    CompactLines& c = compactLines();
+    // Most places are on the line of the one before.
+    if (word == c.last.word) return c.last.number << kCompactColumnBits | static_cast<uint32_t>(split ? column : 0);
+    CompactLines::Recent& r = c.recent[(word * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    uint32_t number = r.number;
+    if (r.word != word) {
+        if (c.words.size() >= kCompactLines || c.fullForTest) return kWide;
+        number = static_cast<uint32_t>(c.words.size());
+        c.words.push_back(word);
+        r.word = word;
+        r.number = number;
+    }
+    c.last = r;
+    return number << kCompactColumnBits | static_cast<uint32_t>(split ? column : 0);
+}
+
+void Tn_Location::fillCompactLinesForTest(bool full) { compactLines().fullForTest = full; }
+
+Tn_Location Tn_Location::fromCompact(uint32_t c) {
+    const CompactLines& lines = compactLines();
+    const uint32_t number = c >> kCompactColumnBits;
+    if (c == kWide || number >= lines.words.size()) return Tn_Location();
+    return Tn_Location(lines.words[number] | (c & kCompactColumnMask));
+}
 
 uint64_t Tn_Location::packAny(const Tn_Symbol& file, int32_t line, int32_t column) {
     Places& p = places();

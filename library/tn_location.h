@@ -32,6 +32,17 @@ public:
         return file() == o.file() && line() == o.line() && column() == o.column();
     }
 
+    // The place in 32 bits, as nodes keep it: the number of its line (file
+    // and line, in a table of the lines places were made on) and its column.
+    // A column too large for that is kept in the table with the line; a
+    // place that overflows the word keeps its number there. kWide once the
+    // table is full: the holder must keep the place itself.
+    uint32_t compact() const;
+    static Tn_Location fromCompact(uint32_t c);
+    static constexpr uint32_t kWide = 0xFFFFFFFFu;
+    // Tests: while set, the table takes no more lines, as when it is full.
+    static void fillCompactLinesForTest(bool full);
+
     // A place as it was made (what the word holds when it does not fit).
     struct Whole {
         Tn_Symbol file;
@@ -46,6 +57,7 @@ private:
     static const uint64_t kFileMask = (uint64_t(1) << kFileBits) - 1;
     static const uint64_t kOverflow = uint64_t(1) << 63;
 
+    explicit Tn_Location(uint64_t bits) : bits_(bits) {}
     bool overflow() const { return (bits_ & kOverflow) != 0; }
     const Whole& whole() const;
     // Places come file by file: the last file's number is at hand.

@@ -154,8 +154,34 @@ void Tn_Node::operator delete(void* ptr, std::size_t size) {
     p.free[c] = f;
 }
 
+namespace {
+
+// Locations of nodes whose place has no compact form.
+std::unordered_map<const Tn_Node*, Tn_Location>& wideLocations() {
+    static auto* m = new std::unordered_map<const Tn_Node*, Tn_Location>;
+    return *m;
+}
+
+}  // namespace
+
 Tn_Node::~Tn_Node() {
     if (hasSide_) sideChildren().erase(this);
+    if (loc_ == Tn_Location::kWide) wideLocations().erase(this);
+}
+
+void Tn_Node::setLocation(const Tn_Location& l) {
+    const uint32_t c = l.compact();
+    if (c == Tn_Location::kWide)
+        wideLocations()[this] = l;
+    else if (loc_ == Tn_Location::kWide)
+        wideLocations().erase(this);
+    loc_ = c;
+}
+
+Tn_Location Tn_Node::wideLocationOf(const Tn_Node* n) {
+    const auto& m = wideLocations();
+    const auto it = m.find(n);
+    return it == m.end() ? Tn_Location() : it->second;
 }
 
 Tn_Node* Tn_Node::sideChildOf(const Tn_Node* n) {

@@ -40,10 +40,19 @@ public:
     // Ids are positions in a node table: below kIdLimit.
     void setId(uint32_t id) { id_ = id & kIdLimit; }
     static const uint32_t kIdLimit = (uint32_t(1) << 31) - 1;
-    const Tn_Location& location() const { return location_; }
-    Tn_Location& location() { return location_; }
-    void setLocation(const Tn_Location& l) { location_ = l; }
-    Port_String locationText() const { return location_.text(); }
+    Tn_Location location() const {
+        return loc_ != Tn_Location::kWide ? Tn_Location::fromCompact(loc_) : wideLocationOf(this);
+    }
+    void setLocation(const Tn_Location& l);
+    // f(Tn_Location&) on the location; a change is kept.
+    template <class F>
+    void withLocation(F&& f) {
+        const Tn_Location was = location();
+        Tn_Location l = was;
+        f(l);
+        if (!(l == was)) setLocation(l);
+    }
+    Port_String locationText() const { return location().text(); }
 
     // An owned child kept beside the node instead of in it, for a field that
     // few nodes fill (the attributes of Verilog items): the nodes without
@@ -91,19 +100,27 @@ public:
 
 protected:
     Tn_Node() : id_(0), hasSide_(0) {}
-    Tn_Node(const Tn_Node& o) : location_(o.location_), id_(0), hasSide_(0) { setSideChild(o.sideChild()); }
+    Tn_Node(const Tn_Node& o) : loc_(o.loc_), id_(0), hasSide_(0) {
+        if (loc_ == Tn_Location::kWide) {
+            loc_ = 0;
+            setLocation(o.location());
+        }
+        setSideChild(o.sideChild());
+    }
     Tn_Node& operator=(const Tn_Node&) = delete;
 
 private:
     static Tn_Node* sideChildOf(const Tn_Node* n);
+    static Tn_Location wideLocationOf(const Tn_Node* n);
     static uint32_t farRef(const Tn_Node* n);
     static Tn_Node* farNode(uint32_t r);
     // The pool's range: offsets below s_poolSpan pack (0 until reserved).
     static uintptr_t s_poolBase;
     static uintptr_t s_poolSpan;
-    // The id last, so that a class's first 4-byte field fills the 4 bytes
-    // after it instead of padding.
-    Tn_Location location_;
+    // The location in 32 bits (Tn_Location::compact): with the id, the
+    // node's data start 16 bytes in. A place that does not fit (kWide, once
+    // a design has millions of lines) is kept beside the node.
+    uint32_t loc_ = 0;
     uint32_t id_ : 31;
     uint32_t hasSide_ : 1;
 };

@@ -370,7 +370,7 @@ std::unique_ptr<Tn_LibraryUnit> readVHDL(Input& in, const Port_String& library, 
         if (!unit->create(static_cast<int32_t>(types[i]))) in.invalid();
     for (Tn_VHDLNode* node : unit->nodeList()) {
         const Tn_Symbol file = in.string();
-        node->location() = Tn_Location(file, static_cast<int32_t>(in.u32()));
+        node->setLocation(Tn_Location(file, static_cast<int32_t>(in.u32())));
         if (Tn_VHDLDeclaration* d = Tn_VHDLNode::cast<Tn_VHDLDeclaration>(node)) d->Name = in.string();
         if (Tn_VHDLEntity* e = Tn_VHDLNode::cast<Tn_VHDLEntity>(node)) e->Architecture = in.string();
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "library/tn_node.h"
@@ -288,6 +289,15 @@ public:
     template <class... Any>
     void vector(Any&&...) {}
 };
+
+// Whether a visitor of forEachField declares its own location member (the
+// catch-all above is a template, whose address cannot be taken without
+// arguments): a node's location is kept compact, so a walk that ignores
+// locations should not unpack one per node.
+template <class V, class = void>
+struct TnVisitsLocation : std::false_type {};
+template <class V>
+struct TnVisitsLocation<V, std::void_t<decltype(&V::location)>> : std::true_type {};
 
 // The compile-time twin of Tn_VerilogChildVisitor: f(child) for every
 // owned child slot, whether it stands alone, in a list or in a map.

@@ -237,7 +237,7 @@ private:
 }  // namespace
 
 void Tn_VerilogNode::visitFields(Tn_VerilogFieldVisitor& v) {
-    v.location(Tn_FieldInfo{"Location", -1, true}, location());
+    withLocation([&](Tn_Location& l) { v.location(Tn_FieldInfo{"Location", -1, true}, l); });
 }
 
 void Tn_VerilogNode::dump(Tn_OStream& out, const char* label, int indent) const {

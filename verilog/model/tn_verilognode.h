@@ -44,7 +44,8 @@ public:
     // not declare), and they inline field by field.
     template <class V>
     void forEachField(V& v) {
-        v.location(Tn_FieldInfo{"Location", -1, true}, location());
+        if constexpr (TnVisitsLocation<V>::value)
+            withLocation([&](Tn_Location& l) { v.location(Tn_FieldInfo{"Location", -1, true}, l); });
     }
     // n as a T when its class is T or derives from it; null otherwise.
     template <class T>

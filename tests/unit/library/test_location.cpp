@@ -75,4 +75,42 @@ TEST(Location, MoreFilesThanTheWordNumbersStillReadBack) {
     EXPECT_FALSE(places[69999] == places[69998]);
 }
 
+// Nodes keep places in 32 bits: a line's number and the column, or the
+// line's number alone when the column or the place does not fit the word.
+TEST(Location, CompactPlacesReadBackAsMade) {
+    EXPECT_EQ(Tn_Location().compact(), 0u);
+    expectPlace(Tn_Location::fromCompact(0), "", 0, 0);
+    const Tn_Symbol f("dir/compact.v");
+    struct Case {
+        int32_t line, column;
+    } cases[] = {
+        {1, 1}, {1, 511}, {1, 512}, {1, 65535}, {1, 65536}, {2147483647, 0}, {-1, 3}, {5, -4}, {0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.column));
+        const Tn_Location l(f, c.line, c.column);
+        const uint32_t compact = l.compact();
+        ASSERT_NE(compact, Tn_Location::kWide);
+        expectPlace(Tn_Location::fromCompact(compact), "dir/compact.v", c.line, c.column);
+        EXPECT_TRUE(Tn_Location::fromCompact(compact) == l);
+        EXPECT_EQ(Tn_Location(f, c.line, c.column).compact(), compact);  // a line seen lately is found
+    }
+    // Places of one line: told apart, each found again.
+    const uint32_t a = Tn_Location(f, 40, 3).compact(), b = Tn_Location(f, 40, 300).compact();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(Tn_Location(f, 40, 3).compact(), a);
+    EXPECT_EQ(Tn_Location(f, 40, 300).compact(), b);
+    expectPlace(Tn_Location::fromCompact(b), "dir/compact.v", 40, 300);
+}
+
+TEST(Location, AFullLineTableStillFindsItsLinesAndTellsOfNewOnes) {
+    const Tn_Symbol f("dir/full.v");
+    const uint32_t known = Tn_Location(f, 7, 2).compact();
+    Tn_Location::fillCompactLinesForTest(true);
+    EXPECT_EQ(Tn_Location(f, 7, 2).compact(), known);
+    EXPECT_EQ(Tn_Location(f, 8, 1).compact(), Tn_Location::kWide);
+    Tn_Location::fillCompactLinesForTest(false);
+    expectPlace(Tn_Location::fromCompact(Tn_Location(f, 8, 1).compact()), "dir/full.v", 8, 1);
+}
+
 }  // namespace

@@ -700,6 +700,42 @@ TEST(NodeFields, HoldNodesInsideAndOutsideThePool) {
 #endif
 }
 
+// A node whose place has no compact form (the table of lines full) keeps
+// it beside itself: it reads back, is copied, dumped and replaced.
+TEST(NodeLocations, PlacesWithoutACompactFormAreKeptBesideTheNode) {
+    Unit u;
+    const Tn_Symbol f("wide.v");
+    Tn_VerilogBinaryOp* op = u.f.createBinaryOp(Tn_Location(f, 3, 4));
+    Tn_VerilogIntegerConst* wide;
+    Tn_VerilogIntegerConst* narrow;
+    {
+        struct Full {
+            Full() { Tn_Location::fillCompactLinesForTest(true); }
+            ~Full() { Tn_Location::fillCompactLinesForTest(false); }
+        } full;
+        wide = u.f.createIntegerConst(Tn_Location(f, 123456, 7));
+        narrow = u.f.createIntegerConst(Tn_Location(f, 3, 9));  // a line the table holds
+    }
+    op->LOperand = wide;
+    op->ROperand = narrow;
+    EXPECT_TRUE(wide->location() == Tn_Location(f, 123456, 7));
+    EXPECT_TRUE(narrow->location() == Tn_Location(f, 3, 9));
+    EXPECT_TRUE(op->location() == Tn_Location(f, 3, 4));
+
+    Unit other;
+    Tn_VerilogBinaryOp* copy = Tn_VerilogNode::cast<Tn_VerilogBinaryOp>(op->clone(other.f));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->LOperand->location() == Tn_Location(f, 123456, 7));
+    EXPECT_TRUE(copy->ROperand->location() == Tn_Location(f, 3, 9));
+    Tn_OStringStream out;
+    copy->LOperand->dump(out, "L", 0);
+    EXPECT_NE(out.str().str().find("Location = wide.v:123456"), std::string::npos) << out.str().str();
+
+    wide->setLocation(Tn_Location(f, 5, 1));
+    EXPECT_TRUE(wide->location() == Tn_Location(f, 5, 1));
+    EXPECT_TRUE(copy->LOperand->location() == Tn_Location(f, 123456, 7));
+}
+
 TEST(NodeTable, MarkAndSweepDestroyExactlyTheUnreachable) {
     Unit u;
     Tn_VerilogRoot* root = u.f.createRoot();
@@ -793,21 +829,21 @@ TEST(NodeTable, MarkingWalksThroughNodesOfOtherUnits) {
 }
 
 // Node sizes on 64-bit hosts, so that a field added to a common class or a
-// layout that wastes padding shows here: the base is a vtable pointer, the
-// location and the id, and a class's first 4-byte field shares the id's word.
-// Node fields take 4 bytes with the node pool, a pointer's 8 without it.
+// layout that wastes padding shows here. Node fields take 4 bytes with the
+// node pool, a pointer's 8 without it.
 TEST(NodeLayout, CommonNodesStaySmall) {
     static_assert(sizeof(void*) == 8, "64-bit layout");
     const size_t field = TARN_NODE_POOL ? 4 : 8;
     EXPECT_EQ(sizeof(Tn_NodePtr<Tn_VerilogExpression>), field);
     EXPECT_EQ(sizeof(Tn_NodeMapBase::Entry), 4 + field + (field == 8 ? 4 : 0));  // name, node
-    EXPECT_EQ(sizeof(Tn_VerilogNullOp), 24u);
+    EXPECT_EQ(sizeof(Tn_Node), 16u);  // vtable pointer, compact location, id
+    EXPECT_EQ(sizeof(Tn_VerilogNullOp), 16u);
     EXPECT_EQ(sizeof(Tn_VerilogIntegerConst), 24u);
-    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), 32u);  // name, scope
+    EXPECT_EQ(sizeof(Tn_VerilogSimpleName), TARN_NODE_POOL ? 24u : 32u);  // name, scope
     EXPECT_EQ(sizeof(Tn_VerilogBinaryOp), TARN_NODE_POOL ? 32u : 40u);  // operator, two operands
-    EXPECT_EQ(sizeof(Tn_VerilogRange), TARN_NODE_POOL ? 32u : 40u);
+    EXPECT_EQ(sizeof(Tn_VerilogRange), TARN_NODE_POOL ? 24u : 32u);
     EXPECT_EQ(sizeof(Tn_VerilogPortConnection), TARN_NODE_POOL ? 32u : 40u);
-    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), TARN_NODE_POOL ? 40u : 48u);
+    EXPECT_EQ(sizeof(Tn_VerilogScalarVar), TARN_NODE_POOL ? 32u : 48u);
 }
 
 TEST(NodeTable, MarkingHandlesDeepTrees) {
