@@ -52,6 +52,7 @@ CompactLines& compactLines() {
 }  // namespace
 
 uint32_t Tn_Location::compact() const {
+    if (bits_ == 0) return 0;  // line 0 of the table, whatever the recent lines
     const uint64_t column = bits_ & kColumnMask;
     const bool split = !overflow() && column <= kCompactColumnMask;
     const uint64_t word = split ? bits_ & ~kColumnMask : bits_;

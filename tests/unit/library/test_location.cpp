@@ -103,6 +103,16 @@ TEST(Location, CompactPlacesReadBackAsMade) {
     expectPlace(Tn_Location::fromCompact(b), "dir/compact.v", 40, 300);
 }
 
+// No place is 0 however the recent lines fill the small table that finds
+// lines again (a line that lands on the slot of no place once took 0's).
+TEST(Location, NoPlaceIsZeroAfterAnyLines) {
+    const Tn_Symbol f("dir/many.v");
+    for (int line = 1; line < 5000; ++line) {
+        ASSERT_NE(Tn_Location(f, line, 1).compact(), 0u);
+        ASSERT_EQ(Tn_Location().compact(), 0u) << line;
+    }
+}
+
 TEST(Location, AFullLineTableStillFindsItsLinesAndTellsOfNewOnes) {
     const Tn_Symbol f("dir/full.v");
     const uint32_t known = Tn_Location(f, 7, 2).compact();
