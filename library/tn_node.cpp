@@ -43,11 +43,22 @@ NodePool& pool() {
 
 std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
 
-// Side children by node; lives as long as the process, like node storage.
-std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() {
-    static auto* m = new std::unordered_map<const Tn_Node*, Tn_Node*>;
+// What few nodes have, kept beside them by node (side children, places
+// without a compact form); lives as long as the process, like node storage.
+template <class V>
+std::unordered_map<const Tn_Node*, V>& besideNodes() {
+    static auto* m = new std::unordered_map<const Tn_Node*, V>;
     return *m;
 }
+// What n has beside it, or none.
+template <class V>
+V besideNode(const Tn_Node* n, const V& none) {
+    const auto& m = besideNodes<V>();
+    const auto it = m.find(n);
+    return it == m.end() ? none : it->second;
+}
+std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() { return besideNodes<Tn_Node*>(); }
+std::unordered_map<const Tn_Node*, Tn_Location>& wideLocations() { return besideNodes<Tn_Location>(); }
 
 // Nodes outside the pool's range that a 32-bit reference names: by number,
 // and the number of each. Numbers of destroyed nodes are used again.
@@ -154,16 +165,6 @@ void Tn_Node::operator delete(void* ptr, std::size_t size) {
     p.free[c] = f;
 }
 
-namespace {
-
-// Locations of nodes whose place has no compact form.
-std::unordered_map<const Tn_Node*, Tn_Location>& wideLocations() {
-    static auto* m = new std::unordered_map<const Tn_Node*, Tn_Location>;
-    return *m;
-}
-
-}  // namespace
-
 Tn_Node::~Tn_Node() {
     if (hasSide_) sideChildren().erase(this);
     if (loc_ == Tn_Location::kWide) wideLocations().erase(this);
@@ -178,17 +179,9 @@ void Tn_Node::setLocation(const Tn_Location& l) {
     loc_ = c;
 }
 
-Tn_Location Tn_Node::wideLocationOf(const Tn_Node* n) {
-    const auto& m = wideLocations();
-    const auto it = m.find(n);
-    return it == m.end() ? Tn_Location() : it->second;
-}
+Tn_Location Tn_Node::wideLocationOf(const Tn_Node* n) { return besideNode(n, Tn_Location()); }
 
-Tn_Node* Tn_Node::sideChildOf(const Tn_Node* n) {
-    const auto& m = sideChildren();
-    const auto it = m.find(n);
-    return it == m.end() ? nullptr : it->second;
-}
+Tn_Node* Tn_Node::sideChildOf(const Tn_Node* n) { return besideNode<Tn_Node*>(n, nullptr); }
 
 void Tn_Node::setSideChild(Tn_Node* child) {
     if (child) {

@@ -10,6 +10,16 @@
 
 class Tn_OStream;
 
+// f(X&) on a copy of was, a value its holder keeps in another form (a node
+// in 32 bits, a place compacted, a child beside the node); set(value) only
+// when f changed it, as most walks read and do not write.
+template <class X, class Set, class F>
+void tnEditCopy(const X& was, Set&& set, F&& f) {
+    X value = was;
+    f(value);
+    if (!(value == was)) set(value);
+}
+
 // Whether nodes come from the node pool. Under AddressSanitizer every node
 // gets its own storage instead, so that use after destruction is caught.
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,10 +57,7 @@ public:
     // f(Tn_Location&) on the location; a change is kept.
     template <class F>
     void withLocation(F&& f) {
-        const Tn_Location was = location();
-        Tn_Location l = was;
-        f(l);
-        if (!(l == was)) setLocation(l);
+        tnEditCopy(location(), [this](const Tn_Location& l) { setLocation(l); }, f);
     }
     Port_String locationText() const { return location().text(); }
 

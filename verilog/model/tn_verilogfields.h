@@ -49,10 +49,7 @@ private:
 // f(Tn_VerilogNode*&) on the node a field holds; a change is written back.
 template <class T, class F>
 void tnWithNode(Tn_NodePtr<T>& field, F&& f) {
-    Tn_VerilogNode* const was = field.node();
-    Tn_VerilogNode* n = was;
-    f(n);
-    if (n != was) field.setNode(n);
+    tnEditCopy(field.node(), [&field](Tn_VerilogNode* n) { field.setNode(n); }, f);
 }
 
 // An ordered list of node pointers that takes one pointer's room while it

@@ -58,23 +58,14 @@
 #define TN_VISIT_NONE(T, L, p)
 // A node field is visited as a plain node, written back when the visitor
 // changed it (a field need not hold a pointer; see Tn_NodePtr).
-#define TN_VISIT_NODE(method, T, L, p)                                \
-    {                                                                 \
-        Tn_VerilogNode* const was = L.node();                         \
-        Tn_VerilogNode* n = was;                                      \
-        v.method(TN_FIELD_INFO(L, Tn_Verilog::T, p), n);              \
-        if (n != was) L.setNode(n);                                   \
-    }
+#define TN_VISIT_NODE(method, T, L, p) \
+    tnWithNode(L, [&](Tn_VerilogNode*& n) { v.method(TN_FIELD_INFO(L, Tn_Verilog::T, p), n); });
 #define TN_VISIT_CHILD(T, L, p) TN_VISIT_NODE(child, T, L, p)
 // (The side table is written only when the visitor changed the child:
 // marking, dumps and traversals visit every node.)
-#define TN_VISIT_SIDECHILD(T, L, p)                                                \
-    {                                                                             \
-        Tn_VerilogNode* const was = static_cast<Tn_VerilogNode*>(sideChild());    \
-        Tn_VerilogNode* side = was;                                               \
-        v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), side);                        \
-        if (side != was) setSideChild(side);                                      \
-    }
+#define TN_VISIT_SIDECHILD(T, L, p)                                                        \
+    tnEditCopy(static_cast<Tn_VerilogNode*>(sideChild()), [this](Tn_VerilogNode* c) { setSideChild(c); }, \
+               [&](Tn_VerilogNode*& c) { v.child(TN_FIELD_INFO(L, Tn_Verilog::T, p), c); });
 #define TN_VISIT_REF(T, L, p) TN_VISIT_NODE(reference, T, L, p)
 #define TN_VISIT_CHILDLIST(T, L, p) v.childList(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
 #define TN_VISIT_REFLIST(T, L, p) v.refList(TN_FIELD_INFO(L, Tn_Verilog::T, p), L.raw());
