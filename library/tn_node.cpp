@@ -61,11 +61,15 @@ std::unordered_map<const Tn_Node*, Tn_Node*>& sideChildren() { return besideNode
 std::unordered_map<const Tn_Node*, Tn_Location>& wideLocations() { return besideNodes<Tn_Location>(); }
 
 // Nodes outside the pool's range that a 32-bit reference names: by number,
-// and the number of each. Numbers of destroyed nodes are used again.
+// and the number of each. Numbers of destroyed nodes are used again: an
+// unused slot holds the next unused number, tagged in its low bit, so that
+// forgetting a node (in operator delete, maybe while unwinding from a
+// failed allocation) allocates nothing.
 struct FarNodes {
-    std::vector<Tn_Node*> nodes;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    std::vector<uintptr_t> slots;
     std::unordered_map<const Tn_Node*, uint32_t> numbers;
-    std::vector<uint32_t> unused;
+    uint32_t firstUnused = kNone;
 };
 
 FarNodes& farNodes() {
@@ -78,8 +82,8 @@ void forgetFarNode(const void* p) {
     if (f.numbers.empty()) return;
     const auto it = f.numbers.find(static_cast<const Tn_Node*>(p));
     if (it == f.numbers.end()) return;
-    f.nodes[it->second] = nullptr;
-    f.unused.push_back(it->second);
+    f.slots[it->second] = (uintptr_t(f.firstUnused) << 1) | 1;
+    f.firstUnused = it->second;
     f.numbers.erase(it);
 }
 
@@ -89,24 +93,23 @@ uint32_t Tn_Node::farRef(const Tn_Node* n) {
     FarNodes& f = farNodes();
     const auto it = f.numbers.find(n);
     if (it != f.numbers.end()) return it->second | kFarBit;
-    uint32_t number;
-    if (!f.unused.empty()) {
-        number = f.unused.back();
-        f.unused.pop_back();
-        f.nodes[number] = const_cast<Tn_Node*>(n);
-    } else {
-        if (f.nodes.size() >= kFarBit - 1) throw std::length_error("too many nodes outside the node pool");
-        number = static_cast<uint32_t>(f.nodes.size());
-        f.nodes.push_back(const_cast<Tn_Node*>(n));
+    uint32_t number = f.firstUnused;
+    if (number == FarNodes::kNone) {
+        if (f.slots.size() >= kFarBit - 1) throw std::length_error("too many nodes outside the node pool");
+        number = static_cast<uint32_t>(f.slots.size());
+        f.slots.push_back(FarNodes::kNone);  // a placeholder until the number is recorded
     }
-    f.numbers.emplace(n, number);
+    f.numbers.emplace(n, number);  // may throw: the slot stays as it was
+    if (number == f.firstUnused) f.firstUnused = static_cast<uint32_t>(f.slots[number] >> 1);
+    f.slots[number] = reinterpret_cast<uintptr_t>(n);
     return number | kFarBit;
 }
 
 Tn_Node* Tn_Node::farNode(uint32_t r) {
     const FarNodes& f = farNodes();
     const uint32_t number = r & ~kFarBit;
-    return number < f.nodes.size() ? f.nodes[number] : nullptr;
+    if (number >= f.slots.size() || (f.slots[number] & 1)) return nullptr;
+    return reinterpret_cast<Tn_Node*>(f.slots[number]);
 }
 
 uintptr_t Tn_Node::s_poolBase = 0;

@@ -1,16 +1,17 @@
 // The nodes a library unit owns, in creation order; a node's id is its index
 // here. The table deletes its nodes when destroyed.
 //
-// The entries live in segments that double in size (16, 32, 64 ... entries)
-// and never move: a unit of millions of nodes grows its table without the
-// copy a vector makes (for a moment the old and the new array, a fifth of a
-// large netlist's peak memory), and a finished unit gives back the unused
-// end of its last segment in place.
+// Entries live in blocks of 64 ids that never move: a unit of millions of
+// nodes grows its table without the copy a vector makes, and only the small
+// directory of blocks grows by doubling.
 //
-// An entry is a node packed in 32 bits (Tn_Node::pack), half a pointer. A
-// table that meets a node outside the pool's range (too large for it, or
-// made once the range is full) widens every entry to a pointer once and
-// stays wide; without the pool (under AddressSanitizer) tables are wide.
+// Nodes come from the pool one after another, so the nodes of one block lie
+// close together: a block keeps the first node packed (Tn_Node::pack) and
+// each entry as a 16-bit step from it, about two bytes a node where a
+// pointer takes eight. A block that meets a node too far away (a reused slot
+// of an old node, or one outside the pool's range) becomes a block of
+// pointers, and stays one; without the pool (under AddressSanitizer) every
+// block holds pointers.
 #ifndef TARN_TN_NODETABLE_H
 #define TARN_TN_NODETABLE_H
 
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "library/tn_node.h"
 
@@ -29,25 +31,7 @@ public:
     Tn_NodeTable& operator=(const Tn_NodeTable&) = delete;
 
     // Takes ownership; the node's id becomes its index.
-    void add(Tn_Node* node) {
-        if (next_ == end_ || size_ >= Tn_Node::kIdLimit) makeRoom();
-        node->setId(static_cast<uint32_t>(size_));
-#if TARN_NODE_POOL
-        if (!wide_) {
-            const uint32_t e = Tn_Node::pack(node);
-            if (e != Tn_Node::kFar) {
-                *reinterpret_cast<uint32_t*>(next_) = e;
-                next_ += sizeof(uint32_t);
-                ++size_;
-                return;
-            }
-            widen();
-        }
-#endif
-        *reinterpret_cast<Tn_Node**>(next_) = node;
-        next_ += sizeof(Tn_Node*);
-        ++size_;
-    }
+    void add(Tn_Node* node);
     // Room for n nodes in all (a reader that knows the count).
     void reserve(size_t n);
     // Gives back the room past the last node (a finished unit adds no more).
@@ -83,7 +67,7 @@ public:
         uint32_t id_;
     };
     const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, static_cast<uint32_t>(size_)); }
+    const_iterator end() const { return const_iterator(this, size_); }
 
     // Destroys a node and leaves a null entry (ids of the others stay).
     void destroy(uint32_t id);
@@ -93,44 +77,53 @@ public:
     // renumbered densely.
     void sweep(const std::function<bool(const Tn_Node*)>& keep);
 
+    // Blocks of each kind (for tests).
+    size_t stepBlocksForTest() const;
+    size_t pointerBlocksForTest() const;
+
 private:
-    static const int kFirstBits = 4;  // the first segment's 16 entries
-    static const int kSegments = 32 - kFirstBits;
-    // Segment k holds 16 * 2^k ids, from 16 * (2^k - 1) on.
-    static int segmentOf(uint32_t id) { return 31 - __builtin_clz((id >> kFirstBits) + 1); }
-    static uint32_t segmentStart(int k) { return ((uint32_t(1) << k) - 1) << kFirstBits; }
-    static size_t segmentSize(int k) { return size_t(1) << (k + kFirstBits); }
+    static const unsigned kBlockBits = 6;
+    static const uint32_t kBlockSize = uint32_t(1) << kBlockBits;
+    static const int16_t kNoNode = INT16_MIN;
+    // A block of steps: entry i is the node packed as base + step[i]; base 0
+    // while the block has held no node.
+    struct Steps {
+        uint32_t base;
+        int16_t step[kBlockSize];
+    };
+    // Directory entries: a Steps*, or a block of kBlockSize node pointers
+    // with the low bit set.
+    static bool isPointers(uintptr_t b) { return b & 1; }
+    static Tn_Node** pointers(uintptr_t b) { return reinterpret_cast<Tn_Node**>(b & ~uintptr_t(1)); }
+    static Steps* steps(uintptr_t b) { return reinterpret_cast<Steps*>(b); }
+
     Tn_Node* get(uint32_t id) const {
-        const int k = segmentOf(id);
-        const size_t i = id - segmentStart(k);
+        const uintptr_t b = blocks_[id >> kBlockBits];
+        const uint32_t i = id & (kBlockSize - 1);
+        if (isPointers(b)) return pointers(b)[i];
 #if TARN_NODE_POOL
-        if (!wide_) return Tn_Node::unpack(static_cast<const uint32_t*>(segments_[k])[i]);
+        const int16_t s = steps(b)->step[i];
+        return s == kNoNode ? nullptr : Tn_Node::unpack(steps(b)->base + static_cast<int32_t>(s));
+#else
+        return nullptr;
 #endif
-        return static_cast<Tn_Node* const*>(segments_[k])[i];
     }
     void put(uint32_t id, Tn_Node* n);
-    // Bytes of one entry.
-    size_t entryBytes() const { return wide_ ? sizeof(Tn_Node*) : sizeof(uint32_t); }
-    // Makes every entry a pointer.
-    void widen();
-    // Gives segment k (the last one or the next) room for entries entries.
-    void resize(int k, size_t entries);
-    // Frees the segments past the one that holds the last entry.
+    // Turns block k into a block of pointers.
+    void toPointers(size_t k);
+    // A new empty block at the end of the directory.
+    void newBlock();
+    // Entries block k has room for.
+    uint32_t room(size_t k) const { return k + 1 == blocks_.size() ? lastRoom_ : kBlockSize; }
+    // Gives the last block room for all its entries again.
+    void regrow();
+    // Frees the blocks past the one that holds the last entry.
     void release();
-    // Room for the next id (add's slow path), and where it goes.
-    void makeRoom();
-    void settle();
-    // Entries segment k has room for.
-    size_t room(int k) const { return k == used_ - 1 ? lastRoom_ : segmentSize(k); }
+    static void freeBlock(uintptr_t b);
 
-    void* segments_[kSegments] = {};
-    int used_ = 0;         // segments allocated: all full size but the last
-    size_t lastRoom_ = 0;  // entries the last allocated segment has room for
-    size_t size_ = 0;
-    // Where the next entry goes, and the end of its segment's room.
-    char* next_ = nullptr;
-    char* end_ = nullptr;
-    bool wide_ = !TARN_NODE_POOL;
+    std::vector<uintptr_t> blocks_;
+    uint32_t size_ = 0;
+    uint32_t lastRoom_ = 0;  // entries the last block has room for
 };
 
 #endif

@@ -534,8 +534,8 @@ TEST(NodeTable, CompactionRenumbersDensely) {
     }
 }
 
-// Ids index segments that double in size; every way a table grows or
-// shrinks must keep each node at its id across segment boundaries.
+// Ids index blocks of 64 entries; every way a table grows or shrinks must
+// keep each node at its id across block boundaries.
 TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
     auto expectDense = [](const Tn_NodeTable& t, const std::vector<Tn_VerilogNode*>& nodes) {
         ASSERT_EQ(t.size(), nodes.size());
@@ -546,17 +546,17 @@ TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
         EXPECT_EQ(t.at(static_cast<uint32_t>(nodes.size())), nullptr);
         EXPECT_EQ(std::vector<Tn_Node*>(t.begin(), t.end()), std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
     };
-    // Growing one by one, through segment ends (16, 48, 112 ... entries).
+    // Growing one by one, through block ends.
     Unit grown;
     std::vector<Tn_VerilogNode*> a;
     for (int i = 0; i < 5000; ++i) a.push_back(grown.f.createNullOp());
     expectDense(grown.unit.nodes(), a);
-    // Trimmed, then grown again: the cut segment grows back.
+    // Trimmed, then grown again: the cut block grows back.
     grown.unit.nodes().trim();
     expectDense(grown.unit.nodes(), a);
     for (int i = 0; i < 3000; ++i) a.push_back(grown.f.createNullOp());
     expectDense(grown.unit.nodes(), a);
-    // Swept to fewer segments, then grown past where it was.
+    // Swept to fewer blocks, then grown past where it was.
     std::vector<Tn_VerilogNode*> kept;
     for (size_t i = 0; i < a.size(); ++i)
         if (i % 7 == 0) kept.push_back(a[i]);
@@ -564,8 +564,8 @@ TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
     expectDense(grown.unit.nodes(), kept);
     for (int i = 0; i < 9000; ++i) kept.push_back(grown.f.createNullOp());
     expectDense(grown.unit.nodes(), kept);
-    // Reserved exactly (as a reader does), at and around segment ends.
-    for (size_t n : {size_t(1), size_t(16), size_t(17), size_t(48), size_t(49), size_t(1000)}) {
+    // Reserved exactly (as a reader does), at and around block ends.
+    for (size_t n : {size_t(1), size_t(63), size_t(64), size_t(65), size_t(128), size_t(1000)}) {
         Unit r;
         r.unit.nodes().reserve(n);
         std::vector<Tn_VerilogNode*> b;
@@ -580,9 +580,9 @@ TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
     expectDense(grown.unit.nodes(), c);
 }
 
-// Entries are packed nodes; a node outside the pool's range (as once the
-// range is full) widens the table to pointers, which keeps every node at its
-// id through every way the table changes afterwards.
+// A node outside the pool's range (as once the range is full) turns its
+// block to pointers, which keeps every node at its id through every way the
+// table changes afterwards.
 // While one lives, nodes are made outside the pool's range.
 struct Far {
     explicit Far(bool on) { Tn_Node::makeFarNodesForTest(on); }
@@ -633,6 +633,71 @@ TEST(NodeTable, NodesOutsideThePoolKeepTheirIds) {
     expect(kept);
     u.unit.nodes().sweep([](const Tn_Node*) { return false; });
     expect({});
+}
+
+// A block keeps nodes made near its first one as small steps. A node from
+// far away (here a slot freed more than 256 KB off, which the pool hands out
+// next) turns the block into pointers; the blocks before and after keep
+// their steps, and every node stays at its id through destroy and sweep.
+TEST(NodeTable, AFarNodeTurnsOnlyItsBlockIntoPointers) {
+    Unit u, other;
+    std::vector<Tn_VerilogNode*> all;
+#if TARN_NODE_POOL
+    // Slots other tests freed first: then nodes follow one another.
+    for (int run = 0; run < 64;) {
+        const uint32_t a = Tn_Node::pack(other.f.createNullOp()), b = Tn_Node::pack(other.f.createNullOp());
+        run = b == a + sizeof(Tn_VerilogNullOp) / 8 ? run + 1 : 0;
+    }
+#endif
+    for (int i = 0; i < 70; ++i) all.push_back(u.f.createNullOp());
+#if TARN_NODE_POOL
+    EXPECT_EQ(u.unit.nodes().pointerBlocksForTest(), 0u);
+    EXPECT_EQ(u.unit.nodes().stepBlocksForTest(), 2u);
+    // A node of the other unit far past the second block's first node.
+    const uint32_t first = Tn_Node::pack(all[64]);
+    Tn_VerilogNode* far = nullptr;
+    while (!far) {
+        Tn_VerilogNode* n = other.f.createNullOp();
+        const uint32_t p = Tn_Node::pack(n);
+        if (p != Tn_Node::kFar && p > first && p - first > 40000) far = n;
+    }
+    other.unit.nodes().destroy(far->id());
+    all.push_back(u.f.createNullOp());
+    EXPECT_EQ(Tn_Node::pack(all.back()) - first > 40000, true);
+    EXPECT_EQ(u.unit.nodes().pointerBlocksForTest(), 1u);
+    EXPECT_EQ(u.unit.nodes().stepBlocksForTest(), 1u);
+#endif
+    for (int i = 0; i < 100; ++i) all.push_back(u.f.createNullOp());
+#if TARN_NODE_POOL
+    EXPECT_EQ(u.unit.nodes().pointerBlocksForTest(), 1u);
+    EXPECT_EQ(u.unit.nodes().stepBlocksForTest(), 2u);
+#else
+    EXPECT_EQ(u.unit.nodes().pointerBlocksForTest(), 3u);
+#endif
+    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) {
+        ASSERT_EQ(u.unit.nodes().size(), nodes.size());
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            ASSERT_EQ(u.unit.nodes().at(i), nodes[i]) << i;
+            if (nodes[i]) {
+                ASSERT_EQ(nodes[i]->id(), i);
+            }
+        }
+    };
+    expect(all);
+    for (uint32_t id : {0u, 63u, 64u, 70u, 169u}) {
+        u.unit.nodes().destroy(id);
+        all[id] = nullptr;
+    }
+    expect(all);
+    // Trimmed and swept: nodes move down into other blocks, in both kinds.
+    u.unit.nodes().trim();
+    std::vector<Tn_VerilogNode*> kept;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] && i % 2 == 1) kept.push_back(all[i]);
+    u.unit.nodes().sweep([](const Tn_Node* n) { return n->id() % 2 == 1; });
+    expect(kept);
+    for (int i = 0; i < 10; ++i) kept.push_back(u.f.createNullOp());
+    expect(kept);
 }
 
 // A node field names its node in 32 bits wherever the node lies: near and
