@@ -52,14 +52,15 @@ void tnWithNode(Tn_NodePtr<T>& field, F&& f) {
     tnEditCopy(field.node(), [&field](Tn_VerilogNode* n) { field.setNode(n); }, f);
 }
 
-// An ordered list of node pointers that takes one pointer's room while it
-// is empty, as most lists of most scopes are (a module copy has 26 of them,
-// and a big design millions of module copies). Elements live in one block
-// that grows by doubling.
+// An ordered list of nodes that takes one pointer's room while it is empty,
+// as most lists of most scopes are (a module copy has 26 of them, and a big
+// design millions of module copies). Elements are node fields (32 bits each
+// with the node pool) in one block that grows by doubling.
 class Tn_RawNodeList {
 public:
-    typedef Tn_VerilogNode** iterator;
-    typedef Tn_VerilogNode* const* const_iterator;
+    typedef Tn_NodePtr<Tn_VerilogNode> Item;
+    typedef Item* iterator;
+    typedef const Item* const_iterator;
 
     Tn_RawNodeList() {}
     Tn_RawNodeList(const Tn_RawNodeList& o);
@@ -70,12 +71,12 @@ public:
 
     size_t size() const { return b_ ? b_->size : 0; }
     bool empty() const { return size() == 0; }
-    Tn_VerilogNode*& operator[](size_t i) { return items()[i]; }
-    Tn_VerilogNode* operator[](size_t i) const { return items()[i]; }
-    Tn_VerilogNode*& front() { return items()[0]; }
-    Tn_VerilogNode* front() const { return items()[0]; }
-    Tn_VerilogNode*& back() { return items()[size() - 1]; }
-    Tn_VerilogNode* back() const { return items()[size() - 1]; }
+    Item& operator[](size_t i) { return items()[i]; }
+    Tn_VerilogNode* operator[](size_t i) const { return items()[i].node(); }
+    Item& front() { return items()[0]; }
+    Tn_VerilogNode* front() const { return items()[0].node(); }
+    Item& back() { return items()[size() - 1]; }
+    Tn_VerilogNode* back() const { return items()[size() - 1].node(); }
     void push_back(Tn_VerilogNode* n);
     // Room for n elements in all (a reader that knows the count allocates once).
     void reserve(size_t n);
@@ -90,13 +91,18 @@ public:
     iterator end() { return items() + size(); }
     const_iterator begin() const { return items(); }
     const_iterator end() const { return items() + size(); }
+    // f(Tn_VerilogNode*&) on every element; a change is kept.
+    template <class F>
+    void edit(F&& f) {
+        for (Item& i : *this) tnWithNode(i, f);
+    }
 
 private:
     struct Block {
         uint32_t size, capacity;
     };
     // The elements follow the block's header.
-    Tn_VerilogNode** items() const { return b_ ? reinterpret_cast<Tn_VerilogNode**>(b_ + 1) : nullptr; }
+    Item* items() const { return b_ ? reinterpret_cast<Item*>(b_ + 1) : nullptr; }
     Block* b_ = nullptr;
 };
 
@@ -107,7 +113,7 @@ public:
     class const_iterator {
     public:
         explicit const_iterator(Tn_RawNodeList::const_iterator it) : it_(it) {}
-        T* operator*() const { return static_cast<T*>(*it_); }
+        T* operator*() const { return static_cast<T*>(it_->node()); }
         const_iterator& operator++() {
             ++it_;
             return *this;
@@ -303,9 +309,7 @@ class Tn_VerilogStaticChildVisitor : public Tn_VerilogStaticFieldVisitor {
 public:
     explicit Tn_VerilogStaticChildVisitor(F f) : f_(f) {}
     void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { f_(c); }
-    void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) {
-        for (Tn_VerilogNode*& c : l) f_(c);
-    }
+    void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) { l.edit(f_); }
     void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
         for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, f_);
     }

@@ -41,7 +41,7 @@ void Tn_RawNodeList::reserve(size_t n) {
     if (n > UINT32_MAX) throw std::length_error("node list too long");
     const uint32_t size = b_ ? b_->size : 0;
     if (n <= size || (b_ && n <= b_->capacity)) return;
-    void* p = kor_realloc(b_, sizeof(Block) + n * sizeof(Tn_VerilogNode*));
+    void* p = kor_realloc(b_, sizeof(Block) + n * sizeof(Item));
     if (!p) throw std::bad_alloc();
     b_ = static_cast<Block*>(p);
     b_->size = size;
@@ -51,7 +51,7 @@ void Tn_RawNodeList::reserve(size_t n) {
 void Tn_RawNodeList::push_back(Tn_VerilogNode* n) {
     const uint32_t size = b_ ? b_->size : 0;
     if (!b_ || size == b_->capacity) reserve(size ? 2 * size_t(size) : 2);
-    items()[size] = n;
+    new (&items()[size]) Item(n);
     b_->size = size + 1;
 }
 
@@ -61,7 +61,7 @@ void Tn_RawNodeList::clear() {
 }
 
 void Tn_VerilogChildVisitor::childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) {
-    for (Tn_VerilogNode*& c : l) eachChild(f, c);
+    l.edit([&](Tn_VerilogNode*& c) { eachChild(f, c); });
 }
 
 void Tn_VerilogChildVisitor::childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
@@ -140,10 +140,10 @@ public:
             nil(f);
     }
     void childList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
-        for (Tn_VerilogNode*& c : l) child(f, c);
+        l.edit([&](Tn_VerilogNode*& c) { child(f, c); });
     }
     void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
-        for (Tn_VerilogNode*& r : l) reference(f, r);
+        l.edit([&](Tn_VerilogNode*& r) { reference(f, r); });
     }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
         for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, [&](Tn_VerilogNode*& c) { child(f, c); });
@@ -213,7 +213,7 @@ public:
     }
     void reference(const Tn_FieldInfo&, Tn_VerilogNode*& r) override { redirect(r); }
     void refList(const Tn_FieldInfo&, Tn_RawNodeList& l) override {
-        for (Tn_VerilogNode*& r : l) redirect(r);
+        l.edit([&](Tn_VerilogNode*& r) { redirect(r); });
     }
 
 private:

@@ -46,7 +46,7 @@ public:
         if (r && !owned_.count(r)) found.push_back(f.label);
     }
     void refList(const Tn_FieldInfo& f, Tn_RawNodeList& l) override {
-        for (Tn_VerilogNode*& r : l) reference(f, r);
+        l.edit([&](Tn_VerilogNode*& r) { reference(f, r); });
     }
     Strings found;
 

@@ -752,6 +752,29 @@ TEST(NodeFields, HoldNodesInsideAndOutsideThePool) {
     EXPECT_EQ(value->Value, 7);
     EXPECT_EQ(inner->ROperand.get(), nullptr);
 
+    // Lists hold near and far nodes alike: a copy owns copies of both, and
+    // a walk that replaces elements writes them back.
+    Tn_VerilogConcatOp* cat = u.f.createConcatOp();
+    Tn_VerilogExpression* nearElement = u.f.createIntegerConst();
+    Tn_VerilogExpression* farElement;
+    {
+        Far far(true);
+        farElement = u.f.createIntegerConst();
+    }
+    cat->Operand.push_back(nearElement);
+    cat->Operand.push_back(farElement);
+    Tn_VerilogConcatOp* catCopy = Tn_VerilogNode::cast<Tn_VerilogConcatOp>(cat->clone(other.f));
+    ASSERT_NE(catCopy, nullptr);
+    ASSERT_EQ(catCopy->Operand.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(catCopy->Operand[i], cat->Operand[i]);
+        EXPECT_NE(Tn_VerilogNode::cast<Tn_VerilogIntegerConst>(catCopy->Operand[i]), nullptr);
+    }
+    size_t at = 0;
+    cat->Operand.raw().edit([&](Tn_VerilogNode*& n) { n = at++ ? nearElement : farElement; });
+    EXPECT_EQ(cat->Operand[0], farElement);
+    EXPECT_EQ(cat->Operand[1], nearElement);
+
 #if TARN_NODE_POOL
     const uint32_t number = Tn_Node::ref(farName);
     nearOp->LOperand = nullptr;
