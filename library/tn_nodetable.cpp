@@ -164,12 +164,6 @@ void Tn_NodeTable::sweep(const std::function<bool(const Tn_Node*)>& keep) {
     release();
 }
 
-size_t Tn_NodeTable::stepBlocksForTest() const {
-    size_t n = 0;
-    for (uintptr_t b : blocks_) n += !isPointers(b);
-    return n;
-}
-
 size_t Tn_NodeTable::pointerBlocksForTest() const {
     size_t n = 0;
     for (uintptr_t b : blocks_) n += isPointers(b);

@@ -78,7 +78,7 @@ public:
     void sweep(const std::function<bool(const Tn_Node*)>& keep);
 
     // Blocks of each kind (for tests).
-    size_t stepBlocksForTest() const;
+    size_t stepBlocksForTest() const { return blocks_.size() - pointerBlocksForTest(); }
     size_t pointerBlocksForTest() const;
 
 private:

@@ -155,6 +155,11 @@ public:
     size_t size() const { return entries().size(); }
     bool empty() const { return entries_.empty(); }
     void clear();
+    // f(Tn_VerilogNode*&) on every entry's node; a change is kept.
+    template <class F>
+    void edit(F&& f) {
+        for (Entry& e : entries()) tnWithNode(e.node, f);
+    }
     std::vector<Entry>& entries() {
         settle();
         return entries_;
@@ -311,7 +316,7 @@ public:
     void child(const Tn_FieldInfo&, Tn_VerilogNode*& c) { f_(c); }
     void childList(const Tn_FieldInfo&, Tn_RawNodeList& l) { l.edit(f_); }
     void childMap(const Tn_FieldInfo&, Tn_NodeMapBase& m) {
-        for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, f_);
+        m.edit(f_);
     }
     void indexMap(const Tn_FieldInfo&, Tn_RawNodeIndexMap& m) {
         for (auto& e : m) f_(e.second);

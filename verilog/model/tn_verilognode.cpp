@@ -1,5 +1,6 @@
 #include "verilog/model/tn_verilognode.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -16,7 +17,12 @@ Tn_VerilogFieldVisitor::~Tn_VerilogFieldVisitor() {}
 // ---------------------------------------------------------------- node lists
 
 Tn_RawNodeList::Tn_RawNodeList(const Tn_RawNodeList& o) {
-    for (Tn_VerilogNode* n : o) push_back(n);
+    if (o.empty()) return;
+    // An element names the same node in any list: copied as it is, without
+    // unpacking and packing it again (a lookup for a far node).
+    reserve(o.size());
+    std::uninitialized_copy(o.begin(), o.end(), items());
+    b_->size = static_cast<uint32_t>(o.size());
 }
 
 Tn_RawNodeList& Tn_RawNodeList::operator=(const Tn_RawNodeList& o) {
@@ -65,7 +71,7 @@ void Tn_VerilogChildVisitor::childList(const Tn_FieldInfo& f, Tn_RawNodeList& l)
 }
 
 void Tn_VerilogChildVisitor::childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) {
-    for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, [&](Tn_VerilogNode*& c) { eachChild(f, c); });
+    m.edit([&](Tn_VerilogNode*& c) { eachChild(f, c); });
 }
 
 void Tn_VerilogChildVisitor::indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) {
@@ -146,7 +152,7 @@ public:
         l.edit([&](Tn_VerilogNode*& r) { reference(f, r); });
     }
     void childMap(const Tn_FieldInfo& f, Tn_NodeMapBase& m) override {
-        for (Tn_NodeMapBase::Entry& e : m.entries()) tnWithNode(e.node, [&](Tn_VerilogNode*& c) { child(f, c); });
+        m.edit([&](Tn_VerilogNode*& c) { child(f, c); });
     }
     void indexMap(const Tn_FieldInfo& f, Tn_RawNodeIndexMap& m) override {
         for (auto& e : m) child(f, e.second);

@@ -534,17 +534,30 @@ TEST(NodeTable, CompactionRenumbersDensely) {
     }
 }
 
+namespace {
+
+// The table holds exactly these nodes (null for destroyed ones), each at
+// its id, by at() and in iteration.
+void expectTable(const Tn_NodeTable& t, const std::vector<Tn_VerilogNode*>& nodes) {
+    ASSERT_EQ(t.size(), nodes.size());
+    for (uint32_t i = 0; i < nodes.size(); ++i) {
+        ASSERT_EQ(t.at(i), nodes[i]) << i;
+        if (nodes[i]) {
+            ASSERT_EQ(nodes[i]->id(), i);
+        }
+    }
+    EXPECT_EQ(std::vector<Tn_Node*>(t.begin(), t.end()), std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
+}
+
+}  // namespace
+
 // Ids index blocks of 64 entries; every way a table grows or shrinks must
 // keep each node at its id across block boundaries.
 TEST(NodeTable, EntriesStayAtTheirIdsAcrossSegments) {
     auto expectDense = [](const Tn_NodeTable& t, const std::vector<Tn_VerilogNode*>& nodes) {
-        ASSERT_EQ(t.size(), nodes.size());
-        for (uint32_t i = 0; i < nodes.size(); ++i) {
-            ASSERT_EQ(t.at(i), nodes[i]) << i;
-            ASSERT_EQ(nodes[i]->id(), i);
-        }
+        for (Tn_VerilogNode* n : nodes) ASSERT_NE(n, nullptr);
+        expectTable(t, nodes);
         EXPECT_EQ(t.at(static_cast<uint32_t>(nodes.size())), nullptr);
-        EXPECT_EQ(std::vector<Tn_Node*>(t.begin(), t.end()), std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
     };
     // Growing one by one, through block ends.
     Unit grown;
@@ -602,17 +615,7 @@ TEST(NodeTable, NodesOutsideThePoolKeepTheirIds) {
     EXPECT_EQ(Tn_Node::pack(all[50]), Tn_Node::kFar);
 #endif
     EXPECT_EQ(Tn_Node::pack(nullptr), 0u);
-    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) {
-        ASSERT_EQ(u.unit.nodes().size(), nodes.size());
-        for (uint32_t i = 0; i < nodes.size(); ++i) {
-            ASSERT_EQ(u.unit.nodes().at(i), nodes[i]) << i;
-            if (nodes[i]) {
-                ASSERT_EQ(nodes[i]->id(), i);
-            }
-        }
-        EXPECT_EQ(std::vector<Tn_Node*>(u.unit.nodes().begin(), u.unit.nodes().end()),
-                  std::vector<Tn_Node*>(nodes.begin(), nodes.end()));
-    };
+    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) { expectTable(u.unit.nodes(), nodes); };
     expect(all);
     // Destroyed near and far nodes leave null entries.
     u.unit.nodes().destroy(10);
@@ -674,15 +677,7 @@ TEST(NodeTable, AFarNodeTurnsOnlyItsBlockIntoPointers) {
 #else
     EXPECT_EQ(u.unit.nodes().pointerBlocksForTest(), 3u);
 #endif
-    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) {
-        ASSERT_EQ(u.unit.nodes().size(), nodes.size());
-        for (uint32_t i = 0; i < nodes.size(); ++i) {
-            ASSERT_EQ(u.unit.nodes().at(i), nodes[i]) << i;
-            if (nodes[i]) {
-                ASSERT_EQ(nodes[i]->id(), i);
-            }
-        }
-    };
+    auto expect = [&](const std::vector<Tn_VerilogNode*>& nodes) { expectTable(u.unit.nodes(), nodes); };
     expect(all);
     for (uint32_t id : {0u, 63u, 64u, 70u, 169u}) {
         u.unit.nodes().destroy(id);
