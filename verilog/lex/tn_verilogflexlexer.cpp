@@ -180,22 +180,28 @@ std::string printable(unsigned char c) {
     return std::string(1, static_cast<char>(c));
 }
 
+std::string_view trimmedView(std::string_view s, const char* chars) {
+    const size_t b = s.find_first_not_of(chars);
+    if (b == std::string_view::npos) return std::string_view();
+    return s.substr(b, s.find_last_not_of(chars) - b + 1);
+}
+
 // The actual arguments of a parameterised macro reference: the text inside
 // the parentheses, split at commas outside nested brackets and strings.
-std::vector<std::string> splitActuals(const std::string& inner) {
-    std::vector<std::string> actuals;
-    std::string cur;
+// Each actual is a slice of the reference's text: expansions of heavily
+// macro-driven code run through here for every reference.
+std::vector<std::string_view> splitActuals(std::string_view inner) {
+    std::vector<std::string_view> actuals;
+    size_t start = 0;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < inner.size(); ++i) {
-        char c = inner[i];
+        const char c = inner[i];
         if (inString) {
-            if (c == '\\' && i + 1 < inner.size()) {
-                cur += c;
-                c = inner[++i];
-            } else if (c == '"') {
+            if (c == '\\' && i + 1 < inner.size())
+                ++i;
+            else if (c == '"')
                 inString = false;
-            }
         } else if (c == '"') {
             inString = true;
         } else if (c == '(' || c == '[' || c == '{') {
@@ -203,36 +209,38 @@ std::vector<std::string> splitActuals(const std::string& inner) {
         } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
             --depth;
         } else if (c == ',' && depth == 0) {
-            actuals.push_back(trimmed(cur, " \t\r\n"));
-            cur.clear();
-            continue;
+            actuals.push_back(trimmedView(inner.substr(start, i - start), " \t\r\n"));
+            start = i + 1;
         }
-        cur += c;
     }
-    actuals.push_back(trimmed(cur, " \t\r\n"));
+    actuals.push_back(trimmedView(inner.substr(start), " \t\r\n"));
     return actuals;
 }
 
-// A prepared body with its formal markers replaced by the actuals.
-std::string substitute(const std::string& body, const std::vector<std::string>& actuals) {
+// A prepared body with its formal markers replaced by the actuals; the text
+// between markers is copied a run at a time.
+std::string substitute(std::string_view body, const std::vector<std::string_view>& actuals) {
     const char marker = Tn_VerilogDirectiveState::kFormalMarker;
     std::string out;
-    out.reserve(body.size());
-    for (size_t i = 0; i < body.size(); ++i) {
-        if (body[i] != marker || i + 1 >= body.size()) {
-            out += body[i];
-            continue;
+    out.reserve(body.size() + 16 * actuals.size());
+    size_t i = 0;
+    while (i < body.size()) {
+        size_t m = body.find(marker, i);
+        if (m == std::string_view::npos || m + 1 >= body.size()) {
+            out.append(body.data() + i, body.size() - i);
+            break;
         }
-        if (body[i + 1] == marker) {
+        out.append(body.data() + i, m - i);
+        if (body[m + 1] == marker) {
             out += marker;
-            ++i;
+            i = m + 2;
             continue;
         }
-        size_t j = i + 1, index = 0;
+        size_t j = m + 1, index = 0;
         while (j < body.size() && std::isdigit(static_cast<unsigned char>(body[j])) && index < actuals.size())
             index = index * 10 + static_cast<size_t>(body[j++] - '0');
-        if (j > i + 1 && index < actuals.size()) out += actuals[index];
-        i = j - 1;
+        if (j > m + 1 && index < actuals.size()) out.append(actuals[index].data(), actuals[index].size());
+        i = j;
     }
     return out;
 }
@@ -848,10 +856,10 @@ std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, const Port_S
     if (Tn_VerilogDirectiveState::isDirectiveName(name, language()))
         TN_SCAN_ERROR(IllegalDirectiveUse, name.c_str());
     if (const Tn_VerilogDirectiveState::ParamMacro* macro = d.paramMacro(name)) {
-        std::vector<std::string> actuals;
-        const std::string text = trimmed(args.str(), " \t");
-        const std::string inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
-        if (!trimmed(inner, " \t\r\n").empty()) actuals = splitActuals(inner);
+        std::vector<std::string_view> actuals;
+        const std::string_view text = trimmedView(args.str(), " \t");
+        const std::string_view inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
+        if (!trimmedView(inner, " \t\r\n").empty()) actuals = splitActuals(inner);
         if (static_cast<int>(actuals.size()) != macro->formals)
             TN_SCAN_ERROR(MacroArgumentCount, name.c_str());
         return substitute(macro->body.str(), actuals);

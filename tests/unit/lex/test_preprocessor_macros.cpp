@@ -39,6 +39,10 @@ TEST_F(Macros, ParameterisedMacrosSubstituteTheirActuals) {
               "$display ( a=%d , v , ab , a_1 )");
     // Actuals may be macro references themselves.
     EXPECT_EQ(scanText("`define W 4\n`define SQ(x) x*x\n`SQ(`W)"), "4 * 4");
+    // An escaped quote does not end a string actual; an actual may be empty;
+    // a formal used twice, or last in the body, takes its actual each time.
+    EXPECT_EQ(scanText("`define F(a, b) a + b\n`F(\"x\\\",y\", z)"), "x\",y + z");
+    EXPECT_EQ(scanText("`define G(a, b, c) [a|b|c] b\n`G( , q,)"), "[ | q | ] q");
 }
 
 TEST_F(Macros, WrongArgumentCountsAreScannerErrors) {
