@@ -157,11 +157,6 @@ std::string withoutWhiteSpace(const std::string& s) {
     return r;
 }
 
-std::string trimmed(const std::string& s, const char* chars) {
-    const size_t b = s.find_first_not_of(chars);
-    if (b == std::string::npos) return std::string();
-    return s.substr(b, s.find_last_not_of(chars) - b + 1);
-}
 
 // A character as an invalid-character token shows it.
 std::string printable(unsigned char c) {
@@ -185,6 +180,8 @@ std::string_view trimmedView(std::string_view s, const char* chars) {
     if (b == std::string_view::npos) return std::string_view();
     return s.substr(b, s.find_last_not_of(chars) - b + 1);
 }
+
+std::string trimmed(std::string_view s, const char* chars) { return std::string(trimmedView(s, chars)); }
 
 // The actual arguments of a parameterised macro reference: the text inside
 // the parentheses, split at commas outside nested brackets and strings.
