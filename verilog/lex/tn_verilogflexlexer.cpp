@@ -157,7 +157,6 @@ std::string withoutWhiteSpace(const std::string& s) {
     return r;
 }
 
-
 // A character as an invalid-character token shows it.
 std::string printable(unsigned char c) {
     switch (c) {
@@ -218,8 +217,11 @@ std::vector<std::string_view> splitActuals(std::string_view inner) {
 // between markers is copied a run at a time.
 std::string substitute(std::string_view body, const std::vector<std::string_view>& actuals) {
     const char marker = Tn_VerilogDirectiveState::kFormalMarker;
+    // Room for the body with each formal used once.
+    size_t size = body.size();
+    for (std::string_view a : actuals) size += a.size();
     std::string out;
-    out.reserve(body.size() + 16 * actuals.size());
+    out.reserve(size);
     size_t i = 0;
     while (i < body.size()) {
         size_t m = body.find(marker, i);
