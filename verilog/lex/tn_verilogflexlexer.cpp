@@ -174,10 +174,18 @@ std::string printable(unsigned char c) {
     return std::string(1, static_cast<char>(c));
 }
 
+// A loop of its own: find_first_not_of looks each character up in chars
+// through a library call, and every macro argument is trimmed.
 std::string_view trimmedView(std::string_view s, const char* chars) {
-    const size_t b = s.find_first_not_of(chars);
-    if (b == std::string_view::npos) return std::string_view();
-    return s.substr(b, s.find_last_not_of(chars) - b + 1);
+    const auto strip = [chars](char c) {
+        for (const char* p = chars; *p; ++p)
+            if (*p == c) return true;
+        return false;
+    };
+    size_t b = 0, e = s.size();
+    while (b < e && strip(s[b])) ++b;
+    while (e > b && strip(s[e - 1])) --e;
+    return s.substr(b, e - b);
 }
 
 std::string trimmed(std::string_view s, const char* chars) { return std::string(trimmedView(s, chars)); }
@@ -186,8 +194,8 @@ std::string trimmed(std::string_view s, const char* chars) { return std::string(
 // the parentheses, split at commas outside nested brackets and strings.
 // Each actual is a slice of the reference's text: expansions of heavily
 // macro-driven code run through here for every reference.
-std::vector<std::string_view> splitActuals(std::string_view inner) {
-    std::vector<std::string_view> actuals;
+void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals) {
+    actuals.clear();
     size_t start = 0;
     int depth = 0;
     bool inString = false;
@@ -210,7 +218,6 @@ std::vector<std::string_view> splitActuals(std::string_view inner) {
         }
     }
     actuals.push_back(trimmedView(inner.substr(start), " \t\r\n"));
-    return actuals;
 }
 
 // A prepared body with its formal markers replaced by the actuals; the text
@@ -633,7 +640,7 @@ void Tn_VerilogFlexLexer::includeMacro() {
                                   trailingWord(text.c_str(), static_cast<int>(text.size())).GetLength() ==
                                       static_cast<int>(text.size()) - 1;
         if (!oneReference || depth >= kMaxExpansionDepth) break;
-        text = trimmed(withoutComments(expansion(Port_String(text.substr(1)), Port_String(), false)), " \t\f\r\n");
+        text = trimmed(withoutComments(expansion(Port_String(text.substr(1)), std::string_view(), false)), " \t\f\r\n");
     }
     static const boost::regex quoted("\"((?:[^\"\\\\\n]|\\\\.)*)\"");
     boost::smatch m;
@@ -716,7 +723,7 @@ Port_String Tn_VerilogFlexLexer::directiveArgument(const char* directive) {
     if (word.size() > 1 && word[0] == '`' && trailingWord(word.c_str(), static_cast<int>(word.size())).GetLength() ==
                                                  static_cast<int>(word.size()) - 1) {
         const Port_String name(word.substr(1));
-        return Port_String(" " + withoutComments(expansion(name, Port_String(), false)));
+        return Port_String(" " + withoutComments(expansion(name, std::string_view(), false)));
     }
     return Port_String(rest);
 }
@@ -847,29 +854,34 @@ void Tn_VerilogFlexLexer::endMacroArgs() {
     const size_t paren = b.find('(');
     // The reference is placed where it began, not at its closing parenthesis.
     state_.tokenColumn = state_.macroColumn;
-    macroReference(Port_String(b.substr(1, paren - 1)), Port_String(b.substr(paren)), true);
+    macroReference(Port_String(b.substr(1, paren - 1)), std::string_view(b).substr(paren), true);
 }
 
-std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, const Port_String& args, bool hasArgs) {
+std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, std::string_view args, bool hasArgs) {
     Tn_VerilogDirectiveState& d = state_.directives();
     if (Tn_VerilogDirectiveState::isDirectiveName(name, language()))
         TN_SCAN_ERROR(IllegalDirectiveUse, name.c_str());
     if (const Tn_VerilogDirectiveState::ParamMacro* macro = d.paramMacro(name)) {
-        std::vector<std::string_view> actuals;
-        const std::string_view text = trimmedView(args.str(), " \t");
+        actuals_.clear();
+        const std::string_view text = trimmedView(args, " \t");
         const std::string_view inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
-        if (!trimmedView(inner, " \t\r\n").empty()) actuals = splitActuals(inner);
-        if (static_cast<int>(actuals.size()) != macro->formals)
+        if (!trimmedView(inner, " \t\r\n").empty()) splitActuals(inner, actuals_);
+        if (static_cast<int>(actuals_.size()) != macro->formals)
             TN_SCAN_ERROR(MacroArgumentCount, name.c_str());
-        return substitute(macro->body.str(), actuals);
+        return substitute(macro->body.str(), actuals_);
     }
-    if (const Port_String* body = d.plainMacro(name)) return hasArgs ? body->str() + args.str() : body->str();
+    if (const Port_String* body = d.plainMacro(name)) {
+        if (!hasArgs) return body->str();
+        std::string text;
+        text.reserve(body->str().size() + args.size());
+        return text.append(body->str()).append(args);
+    }
     if (strict_) TN_SCAN_ERROR(MacroNotDefined, name.c_str());
     TN_ISSUE_LOC(MacroUndefined, state_.place(), name.c_str());
     return std::string();
 }
 
-void Tn_VerilogFlexLexer::macroReference(const Port_String& name, const Port_String& args, bool hasArgs) {
+void Tn_VerilogFlexLexer::macroReference(const Port_String& name, std::string_view args, bool hasArgs) {
     std::string text = expansion(name, args, hasArgs);
     // Lines of the argument text count once the expansion is done.
     const int lines = state_.pendingLines;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/tn_message.h"
@@ -142,9 +143,9 @@ private:
     // Macro references.
     void beginMacroArgs();
     void endMacroArgs();
-    void macroReference(const Port_String& name, const Port_String& args, bool hasArgs);
+    void macroReference(const Port_String& name, std::string_view args, bool hasArgs);
     // The text a reference expands to (after its checks and messages).
-    std::string expansion(const Port_String& name, const Port_String& args, bool hasArgs);
+    std::string expansion(const Port_String& name, std::string_view args, bool hasArgs);
     Port_String repeatedMacro(const Port_String& name) const;
     Port_String directiveArgument(const char* directive);
 
@@ -177,6 +178,9 @@ private:
     int defineCommentColumn_ = 0;
     // What the next scanner error adds after itself (see Tn_VerilogFlexException::note).
     std::function<void()> errorNote_;
+    // The actual arguments of the reference being expanded, as slices of its
+    // text; kept between references so that expanding allocates no list.
+    std::vector<std::string_view> actuals_;
 };
 
 #endif
