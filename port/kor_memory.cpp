@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -17,6 +18,12 @@ void* kor_malloc(size_t size) { return std::malloc(size ? size : 1); }
 void* kor_realloc(void* p, size_t size) { return std::realloc(p, size ? size : 1); }
 
 void kor_free(void* p) { std::free(p); }
+
+void kor_keepUntilExit(const void* p) {
+    // Never destroyed: static destructors run at exit too.
+    static std::vector<const void*>* kept = new std::vector<const void*>;
+    kept->push_back(p);
+}
 
 void* kor_reserveRange(size_t& size, size_t least) {
 #if defined(__linux__)

@@ -19,6 +19,11 @@ void* kor_reserveRange(size_t& size, size_t least);
 // faults. False when memory is exhausted.
 bool kor_commitRange(void* at, size_t size);
 
+// Keeps p until the process ends and never frees it: a program about to
+// exit leaves large structures to the system instead of destroying them
+// piece by piece. p stays reachable, so leak checkers count it as in use.
+void kor_keepUntilExit(const void* p);
+
 // glibc reads its malloc tunables only as a process starts. A program whose
 // heap grows to hundreds of megabytes (a large design) spends a third of its
 // time in page faults on 4 KB pages, so it starts itself again, once, with

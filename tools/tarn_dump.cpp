@@ -20,6 +20,7 @@ int tarnDump(TarnRun& run) {
             rest.push_back(run.args[i]);
     }
     Tn_VerilogCompiler compiler;
+    compiler.setLeaveToExit(true);
     const int errors = stored ? compiler.elaborate(rest) : compiler.compile(rest);
     run.filesRead = tarnFilesRead(compiler);
     run.tops = compiler.chosenTops();

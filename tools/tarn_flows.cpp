@@ -6,6 +6,7 @@
 int tarnCompile(TarnRun& run) {
     if (run.preprocess) return tarnPreprocess(run);
     Tn_VerilogCompiler driver;
+    driver.setLeaveToExit(true);
     const int errors = driver.compile(run.args);
     run.filesRead = tarnFilesRead(driver);
     run.tops = driver.chosenTops();
@@ -24,6 +25,7 @@ int tarnParse(TarnRun& run) {
 // elaborate: the design from units stored in binary libraries; parses nothing.
 int tarnElaborate(TarnRun& run) {
     Tn_VerilogCompiler driver;
+    driver.setLeaveToExit(true);
     const int errors = driver.elaborate(run.args);
     run.tops = driver.chosenTops();
     run.topsChosen = !run.tops.empty();

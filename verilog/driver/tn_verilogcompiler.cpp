@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_set>
 
 #include "library/tn_designunitlocator.h"
 #include "library/tn_transientlibrary.h"
+#include "port/kor_memory.h"
 #include "verilog/bin/tn_binlibrary.h"
 
 #include "util/tn_exception.h"
@@ -34,7 +36,9 @@ Tn_VerilogCompiler::Tn_VerilogCompiler()
       filter_(new Tn_VerilogTokenStreamFilter(*lexer_)),
       parser_(new Tn_VerilogParser(options_, *directives_, *filter_)) {}
 
-Tn_VerilogCompiler::~Tn_VerilogCompiler() {}
+Tn_VerilogCompiler::~Tn_VerilogCompiler() {
+    if (leaveToExit_) kor_keepUntilExit(result_.release());
+}
 
 std::unique_ptr<Tn_VerilogDesign> Tn_VerilogCompiler::takeResult() { return std::move(result_); }
 
@@ -90,7 +94,8 @@ void Tn_VerilogCompiler::startScanner() {
 }
 
 void Tn_VerilogCompiler::compileFlow() {
-    Tn_TransientLibraryManager libraries;
+    auto owned = std::make_unique<Tn_TransientLibraryManager>();
+    Tn_TransientLibraryManager& libraries = *owned;
     Tn_Library* work = libraries.open(options_.workLibrary());
     if (!errorsSoFar()) parseSources(*work, nullptr);
     Tn_StringList tops;
@@ -103,6 +108,7 @@ void Tn_VerilogCompiler::compileFlow() {
         if (!errorsSoFar()) elaborateTops(tops, options_.recursive(), locator);
     }
     if (!errorsSoFar()) chosenTops_ = tops;
+    if (leaveToExit_) kor_keepUntilExit(owned.release());
 }
 
 void Tn_VerilogCompiler::parseFlow() {

@@ -48,6 +48,12 @@ public:
     // when it stopped before choosing).
     const Tn_StringList& chosenTops() const { return chosenTops_; }
 
+    // The process ends soon after this driver (tarn's commands): the
+    // compile flow's libraries and the result design are left to the
+    // system, not destroyed node by node. A program that goes on after
+    // compiling leaves this off.
+    void setLeaveToExit(bool leave) { leaveToExit_ = leave; }
+
     // The compile flow's opening, then the scanner started on the source
     // files, whose tokens the caller reads from lexer() (tarn tokens). False
     // when the options had errors.
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<Tn_VerilogDesign> result_;
     Tn_StringList chosenTops_;
     Tn_MessageCheckpoint checkpoint_;
+    bool leaveToExit_ = false;
 };
 
 #endif
