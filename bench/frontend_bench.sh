@@ -19,8 +19,7 @@
 #   --tarn PATH        tarn binary (default build-bench/tarn, built or brought up to date)
 #   --families "F ..." (default "netlist rtl mixed macro")
 #   --sizes "N ..."    design sizes in lines (default "250000 1000000")
-#   --runs N           timed runs per tool, family and size (default 5); the
-#                      tools take turns run by run
+#   --runs N           timed runs per tool, family and size (default 5)
 #   --seed N           generator seed (default 1)
 #   --work DIR         where designs are generated and kept (default build-bench/parse-bench)
 set -u
@@ -73,17 +72,19 @@ log="$work/frontend-bench.log"
 printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_kb\tuser_seconds\tsys_seconds\n' > "$results"
 : > "$log"
 
-# measure RUN FAMILY SIZE STEP TOOL LINES BYTES DIR CMD...: one run, one line of results.
+# measure FAMILY SIZE STEP TOOL LINES BYTES DIR CMD...: one line of results per run.
 measure() {
-    local i=$1 family=$2 size=$3 step=$4 tool=$5 lines=$6 bytes=$7 dir=$8; shift 8
-    local e u s kb
-    if ! (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/frontend-time.txt" "$@" > /dev/null 2>> "$log"); then
-        echo "frontend_bench: $tool failed on $family $size (see $log)" >&2
-        return 1
-    fi
-    read -r e u s kb < "$work/frontend-time.txt"
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" \
-        "$i" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
+    local family=$1 size=$2 step=$3 tool=$4 lines=$5 bytes=$6 dir=$7; shift 7
+    local i e u s kb
+    for i in $(seq "$runs"); do
+        if ! (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/frontend-time.txt" "$@" > /dev/null 2>> "$log"); then
+            echo "frontend_bench: $tool failed on $family $size (see $log)" >&2
+            return 1
+        fi
+        read -r e u s kb < "$work/frontend-time.txt"
+        printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" \
+            "$i" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
+    done
 }
 
 status=0
@@ -100,18 +101,12 @@ for family in $families; do
         bytes=$(cd "$dir" && cat "${udp[@]}" $headers | wc -c)
         # shellcheck disable=SC2086
         ylines=$(cd "$dir" && cat "${noudp[@]}" $headers | wc -l)
-        # The tools take turns, run by run: a change in the machine's load
-        # between runs then weighs on both sides of each ratio.
-        for i in $(seq "$runs"); do
-            measure "$i" "$family" "$size" scan tarn "$lines" "$bytes" "$dir" "$tarn" -q tokens -count -f files.f ||
-                status=1
-            measure "$i" "$family" "$size" scan iverilog "$lines" "$bytes" "$dir" iverilog -E -o /dev/null -I. \
-                "${udp[@]}" || status=1
-            measure "$i" "$family" "$size" parse tarn "$lines" "$bytes" "$dir" "$tarn" -q compile -f parse.f ||
-                status=1
-            measure "$i" "$family" "$size" parse yosys "$ylines" "$bytes" "$dir" yosys -q -p \
-                "read_verilog -defer ${noudp[*]}" || status=1
-        done
+        measure "$family" "$size" scan tarn "$lines" "$bytes" "$dir" "$tarn" -q tokens -count -f files.f || status=1
+        measure "$family" "$size" scan iverilog "$lines" "$bytes" "$dir" iverilog -E -o /dev/null -I. "${udp[@]}" ||
+            status=1
+        measure "$family" "$size" parse tarn "$lines" "$bytes" "$dir" "$tarn" -q compile -f parse.f || status=1
+        measure "$family" "$size" parse yosys "$ylines" "$bytes" "$dir" yosys -q -p "read_verilog -defer ${noudp[*]}" ||
+            status=1
     done
 done
 
