@@ -22,7 +22,7 @@ void kor_free(void* p) { std::free(p); }
 void kor_keepUntilExit(const void* p) {
     // Never destroyed: static destructors run at exit too.
     static std::vector<const void*>* kept = new std::vector<const void*>;
-    kept->push_back(p);
+    if (p) kept->push_back(p);
 }
 
 void* kor_reserveRange(size_t& size, size_t least) {

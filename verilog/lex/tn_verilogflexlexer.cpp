@@ -192,10 +192,10 @@ std::string trimmed(std::string_view s, const char* chars) { return std::string(
 
 // The actual arguments of a parameterised macro reference: the text inside
 // the parentheses, split at commas outside nested brackets and strings.
-// Each actual is a slice of the reference's text: expansions of heavily
-// macro-driven code run through here for every reference.
+// Each actual is a slice of the reference's text, appended to actuals:
+// expansions of heavily macro-driven code run through here for every
+// reference.
 void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals) {
-    actuals.clear();
     size_t start = 0;
     int depth = 0;
     bool inString = false;
@@ -870,12 +870,8 @@ std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, std::string_
             TN_SCAN_ERROR(MacroArgumentCount, name.c_str());
         return substitute(macro->body.str(), actuals_);
     }
-    if (const Port_String* body = d.plainMacro(name)) {
-        if (!hasArgs) return body->str();
-        std::string text;
-        text.reserve(body->str().size() + args.size());
-        return text.append(body->str()).append(args);
-    }
+    if (const Port_String* body = d.plainMacro(name))
+        return hasArgs ? std::string(body->str()).append(args) : body->str();
     if (strict_) TN_SCAN_ERROR(MacroNotDefined, name.c_str());
     TN_ISSUE_LOC(MacroUndefined, state_.place(), name.c_str());
     return std::string();
