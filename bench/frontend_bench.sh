@@ -14,12 +14,17 @@
 # the range of system time: on our virtual machines the spread between runs
 # of one input is system time (the host backing fresh memory; the same
 # number of page faults each run), while user time stays within a few %.
+# The guest hands memory freed for a few seconds back to the host (free page
+# reporting), so the first run after another tool or a pause pays the host's
+# faults on all of its memory. Each tool therefore runs --warmup times on each
+# input, untimed, before its timed runs.
 #
 # Usage: bench/frontend_bench.sh [options]
 #   --tarn PATH        tarn binary (default build-bench/tarn, built or brought up to date)
 #   --families "F ..." (default "netlist rtl mixed macro")
 #   --sizes "N ..."    design sizes in lines (default "250000 1000000")
 #   --runs N           timed runs per tool, family and size (default 5)
+#   --warmup N         untimed runs before them (default 1; 0 for none)
 #   --seed N           generator seed (default 1)
 #   --work DIR         where designs are generated and kept (default build-bench/parse-bench)
 set -u
@@ -29,6 +34,7 @@ tarn=""
 families="netlist rtl mixed macro"
 sizes="250000 1000000"
 runs=5
+warmup=1
 seed=1
 work="$root/build-bench/parse-bench"
 while [ $# -gt 0 ]; do
@@ -37,6 +43,7 @@ while [ $# -gt 0 ]; do
         --families) families=$2; shift ;;
         --sizes) sizes=$2; shift ;;
         --runs) runs=$2; shift ;;
+        --warmup) warmup=$2; shift ;;
         --seed) seed=$2; shift ;;
         --work) work=$2; shift ;;
         -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
@@ -45,6 +52,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 case "$runs" in ''|*[!0-9]*|0) echo "frontend_bench: --runs needs a positive number" >&2; exit 2 ;; esac
+case "$warmup" in ''|*[!0-9]*) echo "frontend_bench: --warmup needs a number" >&2; exit 2 ;; esac
 
 command -v yosys >/dev/null && command -v iverilog >/dev/null && [ -x /usr/bin/time ] ||
     TARN_BENCH_DEPS=1 scripts/install-deps || exit 1
@@ -76,6 +84,9 @@ printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_
 measure() {
     local family=$1 size=$2 step=$3 tool=$4 lines=$5 bytes=$6 dir=$7; shift 7
     local i e u s kb
+    for ((i = 0; i < warmup; ++i)); do
+        (cd "$dir" && "$@" > /dev/null 2>> "$log") || { echo "frontend_bench: $tool failed on $family $size (see $log)" >&2; return 1; }
+    done
     for i in $(seq "$runs"); do
         if ! (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/frontend-time.txt" "$@" > /dev/null 2>> "$log"); then
             echo "frontend_bench: $tool failed on $family $size (see $log)" >&2
@@ -111,7 +122,7 @@ for family in $families; do
 done
 
 echo
-echo "Front-end benchmark ($(nproc) cores, load average at start $load; $runs runs each; memory is peak RSS)"
+echo "Front-end benchmark ($(nproc) cores, load average at start $load; $runs runs each after $warmup untimed; memory is peak RSS)"
 echo
 awk -F'\t' -v sizes="$sizes" '
 NR == 1 { next }

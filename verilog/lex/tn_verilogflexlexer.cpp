@@ -940,11 +940,13 @@ Port_String Tn_VerilogFlexLexer::repeatedMacro(const Port_String& name) const {
 // ---------------------------------------------------------------- tokens
 
 int Tn_VerilogFlexLexer::token(int type) {
+    skipBlanks();
     setText(state_.text, yytext, yyleng);
     return type;
 }
 
 int Tn_VerilogFlexLexer::identifier() {
+    skipBlanks();
     setText(state_.text, yytext, yyleng);
     state_.escapedIdentifier = false;
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
@@ -960,17 +962,20 @@ int Tn_VerilogFlexLexer::identifier() {
 }
 
 int Tn_VerilogFlexLexer::systemIdentifier() {
+    skipBlanks();
     setText(state_.text, yytext, yyleng);
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     return k ? k->type : int(SYSTEM_IDENTIFIER);
 }
 
 int Tn_VerilogFlexLexer::number(int type) {
+    skipBlanks();
     assignWithoutUnderscores(state_.text, yytext, yyleng);
     return type;
 }
 
 int Tn_VerilogFlexLexer::base(int type, int digits) {
+    skipBlanks();
     setText(state_.text, yytext, yyleng);
     pushState(digits);
     return type;
@@ -994,6 +999,7 @@ int Tn_VerilogFlexLexer::invalidCharacter(unsigned char c) {
 }
 
 void Tn_VerilogFlexLexer::beginString() {
+    skipBlanks();
     state_.stringBuffer.clear();
     state_.stringColumn = state_.tokenColumn;
     pushState(C_STRING);

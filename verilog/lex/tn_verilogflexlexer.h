@@ -150,6 +150,17 @@ private:
     Port_String directiveArgument(const char* directive);
 
     // Tokens.
+    // Token rules match the blanks before the token as well; this drops them
+    // from the lexeme and places it after them.
+    void skipBlanks() {
+        if (!isBlank(*yytext)) return;
+        int n = 1;
+        while (isBlank(yytext[n])) ++n;
+        yytext += n;
+        yyleng -= n;
+        state_.tokenColumn += n;
+    }
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\r'; }
     int token(int type);
     int identifier();
     int systemIdentifier();
