@@ -100,18 +100,11 @@ Port_String trailingWord(const char* text, int length) {
     return Port_String(text + start, length - start);
 }
 
-// The text of the token just scanned. Tokens are short and their texts
-// never overlap the target, so appending to the cleared string is enough:
-// assign() goes through the general replace, which costs several times as
-// much, once for every token.
-inline void setText(std::string& s, const char* text, int length) {
-    s.clear();
-    s.append(text, static_cast<size_t>(length));
-}
-
+// A number's text without its underscores.
 void assignWithoutUnderscores(std::string& s, const char* text, int length) {
-    setText(s, text, length);
-    if (std::memchr(text, '_', static_cast<size_t>(length))) s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
+    s.clear();
+    for (const char* p = text; p != text + length; ++p)
+        if (*p != '_') s += *p;
 }
 
 // A directive's text with each comment made a blank (outside strings):
@@ -279,7 +272,8 @@ void Tn_VerilogFlexLexer::start() {
     state_.expandedBytes = 0;
     state_.useExpansionBytes = 0;
     state_.includesOpened = 0;
-    state_.text.clear();
+    state_.ownText.clear();
+    state_.lexeme = std::string_view();
     state_.file = Tn_RCStringPtr();
     state_.line = 0;
     state_.column = 1;
@@ -328,8 +322,10 @@ void Tn_VerilogFlexLexer::resetConditions() {
 }
 
 int Tn_VerilogFlexLexer::scan() {
+    // Only the rules that return a lexeme set it, just before they return.
+    state_.lexeme = std::string_view();
     if (finished_) {
-        state_.text = "EOF";
+        state_.ownText = "EOF";
         return EOF_;
     }
     if (state_.inputs.empty() && state_.nextSource < state_.sourceFiles.size())
@@ -337,7 +333,7 @@ int Tn_VerilogFlexLexer::scan() {
     if (state_.inputs.empty()) {
         // Nothing to read at all (an empty list of files).
         finished_ = true;
-        state_.text = "EOF";
+        state_.ownText = "EOF";
         return EOF_;
     }
     return yylex();
@@ -491,7 +487,7 @@ int Tn_VerilogFlexLexer::endOfInput() {
         TN_SCAN_ERROR(UnclosedIfdef);
     }
     finished_ = true;
-    state_.text = "EOF";
+    state_.ownText = "EOF";
     return EOF_;
 }
 
@@ -527,7 +523,7 @@ int Tn_VerilogFlexLexer::endComment() {
         return 0;
     }
     if (strict_ && !boost::regex_match(text, attribute)) {
-        state_.text = text;
+        state_.ownText = text;
         return METACOMMENT;
     }
     state_.pragmaComments.push_back(Port_String(text));
@@ -941,13 +937,13 @@ Port_String Tn_VerilogFlexLexer::repeatedMacro(const Port_String& name) const {
 
 int Tn_VerilogFlexLexer::token(int type) {
     skipBlanks();
-    setText(state_.text, yytext, yyleng);
+    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
     return type;
 }
 
 int Tn_VerilogFlexLexer::identifier() {
     skipBlanks();
-    setText(state_.text, yytext, yyleng);
+    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
     state_.escapedIdentifier = false;
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     if (!k) return IDENTIFIER;
@@ -963,20 +959,23 @@ int Tn_VerilogFlexLexer::identifier() {
 
 int Tn_VerilogFlexLexer::systemIdentifier() {
     skipBlanks();
-    setText(state_.text, yytext, yyleng);
+    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
     const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
     return k ? k->type : int(SYSTEM_IDENTIFIER);
 }
 
 int Tn_VerilogFlexLexer::number(int type) {
     skipBlanks();
-    assignWithoutUnderscores(state_.text, yytext, yyleng);
+    if (std::memchr(yytext, '_', static_cast<size_t>(yyleng)))
+        assignWithoutUnderscores(state_.ownText, yytext, yyleng);
+    else
+        state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
     return type;
 }
 
 int Tn_VerilogFlexLexer::base(int type, int digits) {
     skipBlanks();
-    setText(state_.text, yytext, yyleng);
+    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
     pushState(digits);
     return type;
 }
@@ -989,12 +988,12 @@ int Tn_VerilogFlexLexer::basedDigits(int type) {
 int Tn_VerilogFlexLexer::illegalDigits(int type, const char* baseName) {
     popState();
     TN_ISSUE_LOC(IllegalDigits, state_.place(), baseName, yytext);
-    state_.text = "0";
+    state_.ownText = "0";
     return type;
 }
 
 int Tn_VerilogFlexLexer::invalidCharacter(unsigned char c) {
-    state_.text = printable(c);
+    state_.ownText = printable(c);
     return 0;
 }
 
@@ -1006,7 +1005,7 @@ void Tn_VerilogFlexLexer::beginString() {
 }
 
 int Tn_VerilogFlexLexer::endString() {
-    state_.text = state_.stringBuffer;
+    state_.ownText = state_.stringBuffer;
     state_.tokenColumn = state_.stringColumn;
     return STRING;
 }

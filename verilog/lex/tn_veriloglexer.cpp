@@ -25,7 +25,7 @@ int Tn_VerilogLexer::nextType() {
 antlr::RefToken Tn_VerilogLexer::nextToken() {
     const int type = nextType();
     Tn_VerilogScannerState& s = scanner_.state();
-    return antlr::RefToken(new Tn_VerilogToken(type, s.text, s.file, s.line, s.startColumn()));
+    return antlr::RefToken(new Tn_VerilogToken(type, std::string(s.tokenText()), s.file, s.line, s.startColumn()));
 }
 
 void Tn_VerilogLexer::report(const antlr::TokenStreamRecognitionException& e) {

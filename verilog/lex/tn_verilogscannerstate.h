@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "port/port_stream.h"
@@ -102,8 +103,13 @@ public:
     const std::string& fileName() const;
     void setFile(const Port_String& name) { file = Tn_RCString::create(name.str()); }
 
-    // Text of the token just scanned.
-    std::string text;
+    // Text of the token just scanned (tokenText()). Names, keywords,
+    // operators and numbers without underscores leave it in the scanner's
+    // buffer (`lexeme`, valid until the next token is scanned) instead of
+    // copying it; every other token owns it (`ownText`).
+    std::string_view lexeme;
+    std::string ownText;
+    std::string_view tokenText() const { return lexeme.data() ? lexeme : std::string_view(ownText); }
     // Text collected for a `define, a comment, a string literal, the
     // arguments of a macro reference.
     std::string defineBuffer;

@@ -111,7 +111,7 @@ void Tn_VerilogSourceWriter::token(int type, const Tn_VerilogScannerState& state
         out_ += ' ';
         ++column_;
     }
-    const std::string& text = state.text;
+    const std::string text(state.tokenText());
     std::string written;
     if (type == T::STRING) {
         written = stringLiteral(text);

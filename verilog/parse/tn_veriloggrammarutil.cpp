@@ -69,11 +69,14 @@ void Tn_VerilogGrammarUtil::take(Tn_VerilogScannerState& state, int type) {
     Slot& s = a.slots[(a.head + a.count) & a.mask];
     s.type = type;
     // Only names, numbers, strings and strays have a text of their own.
-    // The scanner sets its text anew for every token, so the slot takes
-    // it instead of copying it.
+    // An owned text is set anew for every token, so the slot takes it
+    // instead of copying it.
     s.hasText = ownTextOf(type);
     if (s.hasText) {
-        s.text.swap(state.text);
+        if (state.lexeme.data())
+            s.text.assign(state.lexeme.data(), state.lexeme.size());
+        else
+            s.text.swap(state.ownText);
         s.prepared = Tn_Symbol::prepare(s.text.data(), s.text.size());
     }
     if (s.file.get() != state.file.get()) s.file = state.file;

@@ -272,6 +272,23 @@ TEST_F(ScannerTokens, PositionsAreLineAndColumnOfTheFirstCharacter) {
     EXPECT_EQ(r.tokens[8].file, dir / "t.v");
 }
 
+// Token rules read the blanks before a token in the same match; the token's
+// text and place begin after them, and a comment after blanks stays one.
+TEST_F(ScannerTokens, BlanksBeforeATokenAreNoPartOfItsTextOrPlace) {
+    ScanResult r = scan("a \t+\f b  $f \r 12_3 45  'hF  \"s\"  // c\n  / /* d */ x `N\n",
+                        {"+define+N=\tmacro_end"});
+    EXPECT_EQ(r.types(), (Types{T::IDENTIFIER, T::PLUS, T::IDENTIFIER, T::SYSTEM_IDENTIFIER, T::INTEGER, T::INTEGER,
+                                T::BASE_H, T::HEX_NUMBER, T::STRING, T::DIV, T::IDENTIFIER, T::IDENTIFIER}));
+    Strings texts;
+    std::string places;
+    for (const auto& t : r.tokens) {
+        texts.push_back(t.text);
+        places += std::to_string(t.line) + ":" + std::to_string(t.column) + " ";
+    }
+    EXPECT_EQ(texts, (Strings{"a", "+", "b", "$f", "123", "45", "'h", "F", "s", "/", "x", "macro_end", "EOF"}));
+    EXPECT_EQ(places, "1:1 1:4 1:7 1:10 1:15 1:20 1:24 1:26 1:29 2:3 2:13 2:15 3:1 ");
+}
+
 TEST(ScannerTokenObjects, StringFormAndPooledStorage) {
     std::string text = "w";
     Tn_VerilogToken* t = new Tn_VerilogToken(T::IDENTIFIER, text, Tn_RCString::create("a.v"), 3, 9);
