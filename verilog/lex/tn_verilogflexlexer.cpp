@@ -966,7 +966,8 @@ int Tn_VerilogFlexLexer::systemIdentifier() {
 
 int Tn_VerilogFlexLexer::number(int type) {
     skipBlanks();
-    if (std::memchr(yytext, '_', static_cast<size_t>(yyleng)))
+    // Numbers are short: a plain search, no library call.
+    if (std::find(yytext, yytext + yyleng, '_') != yytext + yyleng)
         assignWithoutUnderscores(state_.ownText, yytext, yyleng);
     else
         state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
