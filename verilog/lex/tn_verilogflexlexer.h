@@ -66,7 +66,7 @@ public:
     // Back to the initial start condition with an empty stack.
     void resetConditions();
 
-    // The next token type (EOF_ at the end of the last file); the text is in state().text.
+    // The next token type (EOF_ at the end of the last file); the text is state().tokenText().
     int scan();
 
     Tn_VerilogScannerState& state() { return state_; }
