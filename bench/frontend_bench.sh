@@ -84,17 +84,15 @@ printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_
 measure() {
     local family=$1 size=$2 step=$3 tool=$4 lines=$5 bytes=$6 dir=$7; shift 7
     local i e u s kb
-    for ((i = 0; i < warmup; ++i)); do
-        (cd "$dir" && "$@" > /dev/null 2>> "$log") || { echo "frontend_bench: $tool failed on $family $size (see $log)" >&2; return 1; }
-    done
-    for i in $(seq "$runs"); do
+    for ((i = 1; i <= warmup + runs; ++i)); do
         if ! (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/frontend-time.txt" "$@" > /dev/null 2>> "$log"); then
             echo "frontend_bench: $tool failed on $family $size (see $log)" >&2
             return 1
         fi
+        ((i > warmup)) || continue  # a warm-up run: not recorded
         read -r e u s kb < "$work/frontend-time.txt"
         printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" \
-            "$i" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
+            "$((i - warmup))" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
     done
 }
 

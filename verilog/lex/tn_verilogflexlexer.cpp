@@ -101,10 +101,10 @@ Port_String trailingWord(const char* text, int length) {
 }
 
 // A number's text without its underscores.
-void assignWithoutUnderscores(std::string& s, const char* text, int length) {
+void assignWithoutUnderscores(std::string& s, std::string_view text) {
     s.clear();
-    for (const char* p = text; p != text + length; ++p)
-        if (*p != '_') s += *p;
+    for (char c : text)
+        if (c != '_') s += c;
 }
 
 // A directive's text with each comment made a blank (outside strings):
@@ -936,16 +936,14 @@ Port_String Tn_VerilogFlexLexer::repeatedMacro(const Port_String& name) const {
 // ---------------------------------------------------------------- tokens
 
 int Tn_VerilogFlexLexer::token(int type) {
-    skipBlanks();
-    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
+    keepLexeme();
     return type;
 }
 
 int Tn_VerilogFlexLexer::identifier() {
-    skipBlanks();
-    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
+    const std::string_view text = keepLexeme();
     state_.escapedIdentifier = false;
-    const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
+    const KeywordTable::Entry* k = keywords().find(text);
     if (!k) return IDENTIFIER;
     if (k->since > keywords_) {
         // Only the -95 mode warns: a set chosen by `begin_keywords is meant.
@@ -958,25 +956,22 @@ int Tn_VerilogFlexLexer::identifier() {
 }
 
 int Tn_VerilogFlexLexer::systemIdentifier() {
-    skipBlanks();
-    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
-    const KeywordTable::Entry* k = keywords().find(std::string_view(yytext, static_cast<size_t>(yyleng)));
+    const KeywordTable::Entry* k = keywords().find(keepLexeme());
     return k ? k->type : int(SYSTEM_IDENTIFIER);
 }
 
 int Tn_VerilogFlexLexer::number(int type) {
-    skipBlanks();
+    const std::string_view text = keepLexeme();
     // Numbers are short: a plain search, no library call.
-    if (std::find(yytext, yytext + yyleng, '_') != yytext + yyleng)
-        assignWithoutUnderscores(state_.ownText, yytext, yyleng);
-    else
-        state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
+    if (std::find(text.begin(), text.end(), '_') != text.end()) {
+        state_.lexeme = std::string_view();
+        assignWithoutUnderscores(state_.ownText, text);
+    }
     return type;
 }
 
 int Tn_VerilogFlexLexer::base(int type, int digits) {
-    skipBlanks();
-    state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
+    keepLexeme();
     pushState(digits);
     return type;
 }

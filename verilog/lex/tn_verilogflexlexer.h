@@ -161,6 +161,12 @@ private:
         state_.tokenColumn += n;
     }
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\r'; }
+    // The token's text, the match without the blanks before it: left in
+    // the scanner's buffer (state_.lexeme), not copied.
+    std::string_view keepLexeme() {
+        skipBlanks();
+        return state_.lexeme = std::string_view(yytext, static_cast<size_t>(yyleng));
+    }
     int token(int type);
     int identifier();
     int systemIdentifier();

@@ -1,6 +1,8 @@
 #include "verilog/lex/tn_verilogsourcewriter.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_verilogscannerstate.h"
@@ -21,7 +23,7 @@ std::string timeText(int32_t exponent) {
 }
 
 // A string literal as the source would write it.
-std::string stringLiteral(const std::string& text) {
+std::string stringLiteral(std::string_view text) {
     std::string s = "\"";
     for (char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
@@ -111,24 +113,23 @@ void Tn_VerilogSourceWriter::token(int type, const Tn_VerilogScannerState& state
         out_ += ' ';
         ++column_;
     }
-    const std::string text(state.tokenText());
-    std::string written;
+    const std::string_view text = state.tokenText();
+    const size_t before = out_.size();
     if (type == T::STRING) {
-        written = stringLiteral(text);
+        out_ += stringLiteral(text);
     } else if (type == T::IDENTIFIER && state.escapedIdentifier) {
-        written = "\\" + text + " ";
+        out_.append("\\").append(text).append(" ");
     } else if (type == T::METACOMMENT) {
         // On one line, so that the lines after it stay where they were.
-        std::string comment = text;
+        std::string comment(text);
         for (char& c : comment)
             if (c == '\n' || c == '\r') c = ' ';
-        written = comment.find("*/") == std::string::npos ? "/*" + comment + "*/" : "//" + comment;
-        lineComment_ = written[1] == '/';
+        lineComment_ = comment.find("*/") != std::string::npos;
+        out_ += lineComment_ ? "//" + comment : "/*" + comment + "*/";
     } else {
-        written = text;
+        out_.append(text);
     }
-    out_ += written;
-    column_ += static_cast<int>(written.size());
+    column_ += static_cast<int>(out_.size() - before);
 }
 
 void Tn_VerilogSourceWriter::finish() {

@@ -74,7 +74,7 @@ void Tn_VerilogGrammarUtil::take(Tn_VerilogScannerState& state, int type) {
     s.hasText = ownTextOf(type);
     if (s.hasText) {
         if (state.lexeme.data())
-            s.text.assign(state.lexeme.data(), state.lexeme.size());
+            s.text.assign(state.lexeme);
         else
             s.text.swap(state.ownText);
         s.prepared = Tn_Symbol::prepare(s.text.data(), s.text.size());
