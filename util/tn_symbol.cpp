@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <functional>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
+
+#include "util/tn_texthash.h"
 
 namespace {
 
@@ -52,9 +52,7 @@ SymbolTable& table() {
 
 Tn_Symbol::Tn_Symbol(const char* text) : n_(intern(text ? text : "", text ? std::strlen(text) : 0)) {}
 
-uint64_t Tn_Symbol::hashOf(const char* text, size_t length) {
-    return std::hash<std::string_view>()(std::string_view(text, length));
-}
+uint64_t Tn_Symbol::hashOf(const char* text, size_t length) { return Tn_TextHash::of(text, length); }
 
 uint64_t Tn_Symbol::prepare(const char* text, size_t length) {
     const uint64_t hash = hashOf(text, length);
@@ -83,7 +81,7 @@ uint32_t Tn_Symbol::intern(const char* text, size_t length, uint64_t hash) {
         if (s.tag != tag) continue;
         const Text& candidate = s_blocks[s.text >> kBlockBits][s.text & kBlockMask];
         if (static_cast<size_t>(candidate.text.GetLength()) == length &&
-            std::memcmp(candidate.text.c_str(), text, length) == 0)
+            Tn_TextHash::same(candidate.text.c_str(), text, length))
             return s.text;
     }
     // Texts are numbered in 32 bits; memory runs out long before.

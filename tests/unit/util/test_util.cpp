@@ -1,5 +1,6 @@
 // Reference counting, counters, byte streams and message checkpoints.
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "util/tn_messagecheckpoint.h"
 #include "util/tn_ostream.h"
 #include "util/tn_symbol.h"
+#include "util/tn_texthash.h"
 
 namespace {
 
@@ -108,6 +110,35 @@ TEST(Symbol, EachDistinctTextIsInternedOnceAcrossGrowth) {
     EXPECT_EQ(Tn_Symbol().str().str(), "");
     // New texts are numbered densely, in the order they came.
     for (int i = 1; i < kTexts; ++i) ASSERT_EQ(made[i].hash(), made[i - 1].hash() + 1);
+}
+
+// Texts are hashed and compared a word at a time, with overlapping words
+// for the short ones: at every length, a change in any one byte makes
+// another text and another hash, and the same bytes at another alignment
+// are the same text with the same hash.
+TEST(TextHash, EveryByteCountsAtEveryLengthAndAlignment) {
+    for (size_t length = 0; length <= 40; ++length) {
+        std::string base;
+        for (size_t i = 0; i < length; ++i) base += static_cast<char>('a' + (i * 7 + length) % 26);
+        const uint64_t hash = Tn_TextHash::of(base.data(), length);
+        std::set<uint64_t> hashes{hash};
+        for (size_t at = 0; at < length; ++at) {
+            std::string v = base;
+            v[at] = static_cast<char>(v[at] ^ 0x20);
+            ASSERT_FALSE(Tn_TextHash::same(base.data(), v.data(), length)) << length << " " << at;
+            ASSERT_FALSE(Tn_TextHash::same(v.data(), base.data(), length)) << length << " " << at;
+            hashes.insert(Tn_TextHash::of(v.data(), length));
+        }
+        ASSERT_EQ(hashes.size(), length + 1) << length;
+        for (size_t offset = 1; offset < 8; ++offset) {
+            const std::string shifted = std::string(offset, ' ') + base;
+            ASSERT_TRUE(Tn_TextHash::same(shifted.data() + offset, base.data(), length)) << length << " " << offset;
+            ASSERT_EQ(Tn_TextHash::of(shifted.data() + offset, length), hash) << length << " " << offset;
+        }
+    }
+    // The length is part of the text: a prefix hashes apart.
+    EXPECT_NE(Tn_TextHash::of("abc", 2), Tn_TextHash::of("abc", 3));
+    EXPECT_NE(Tn_TextHash::of("", 0), Tn_TextHash::of("\0", 1));
 }
 
 TEST(Symbol, NotesBelongToOneTextAcrossBlocks) {
