@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "util/tn_texthash.h"
-
 namespace {
 
 // Interned texts never move or die: they fill blocks that are never freed,
@@ -52,10 +50,7 @@ SymbolTable& table() {
 
 Tn_Symbol::Tn_Symbol(const char* text) : n_(intern(text ? text : "", text ? std::strlen(text) : 0)) {}
 
-uint64_t Tn_Symbol::hashOf(const char* text, size_t length) { return Tn_TextHash::of(text, length); }
-
-uint64_t Tn_Symbol::prepare(const char* text, size_t length) {
-    const uint64_t hash = hashOf(text, length);
+uint64_t Tn_Symbol::prepareHashed(uint64_t hash) {
     const SymbolTable& t = table();
 #if defined(__GNUC__)
     __builtin_prefetch(&t.slots[static_cast<uint32_t>(hash) & (t.slots.size() - 1)]);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "tarn/port_stringbase.h"
+#include "util/tn_texthash.h"
 
 class Tn_Symbol {
 public:
@@ -27,7 +28,12 @@ public:
     // index slot where interning will look for it. A scanner prepares each
     // name as it reads it and interns it a few tokens later; on a large
     // design the slot is a cache miss that then costs little.
-    static uint64_t prepare(const char* text, size_t length);
+    static uint64_t prepare(const char* text, size_t length) { return prepareHashed(hashOf(text, length)); }
+    // The same for a text whose hash (hashOf) the reader has made already.
+    static uint64_t prepareHashed(uint64_t hash);
+    // The hash interning looks a text up by: a reader that hashes names
+    // for its own tables (a scanner's keywords) can use it for both.
+    static uint64_t hashOf(const char* text, size_t length) { return Tn_TextHash::of(text, length); }
 
     const Port_String& str() const { return record().text; }
     const char* c_str() const { return str().c_str(); }
@@ -71,7 +77,6 @@ public:
     static const uint32_t kBlockMask = (1u << kBlockBits) - 1;
 
 private:
-    static uint64_t hashOf(const char* text, size_t length);
     static uint32_t intern(const char* text, size_t length) { return intern(text, length, hashOf(text, length)); }
     static uint32_t intern(const char* text, size_t length, uint64_t hash);
     const Text& record() const { return n_ ? s_blocks[n_ >> kBlockBits][n_ & kBlockMask] : s_empty; }

@@ -13,6 +13,8 @@
 
 #include "port/port_file.h"
 #include "util/tn_message.h"
+#include "util/tn_symbol.h"
+#include "util/tn_texthash.h"
 #include "verilog/lex/tn_verilogdirectivestate.h"
 #include "verilog/lex/tn_verilogflexexception.h"
 
@@ -54,25 +56,22 @@ public:
             default: break;
             }
     }
-    // The keyword (or, for "$..." texts, the timing check) of that text.
-    const Entry* find(std::string_view text) const {
-        for (size_t i = hash(text);; i = (i + 1) & kMask) {
+    // The keyword (or, for "$..." texts, the timing check) of that text,
+    // whose hash (Tn_Symbol::hashOf, which a name needs anyway) is given.
+    const Entry* find(std::string_view text, uint64_t hash) const {
+        for (size_t i = hash & kMask;; i = (i + 1) & kMask) {
             const Entry& e = slots_[i];
             if (e.text.empty()) return nullptr;
-            if (e.text == text) return &e;
+            if (e.text.size() == text.size() && Tn_TextHash::same(e.text.data(), text.data(), text.size())) return &e;
         }
     }
+    const Entry* find(std::string_view text) const { return find(text, Tn_Symbol::hashOf(text.data(), text.size())); }
 
 private:
     static constexpr size_t kSlots = 512;  // a power of two, well above the 137 entries
     static constexpr size_t kMask = kSlots - 1;
-    static size_t hash(std::string_view s) {
-        size_t h = s.size();
-        for (char c : s) h = h * 31 + static_cast<unsigned char>(c);
-        return h & kMask;
-    }
     void insert(const Entry& e) {
-        size_t i = hash(e.text);
+        size_t i = Tn_Symbol::hashOf(e.text.data(), e.text.size()) & kMask;
         while (!slots_[i].text.empty()) i = (i + 1) & kMask;
         slots_[i] = e;
     }
@@ -324,6 +323,7 @@ void Tn_VerilogFlexLexer::resetConditions() {
 int Tn_VerilogFlexLexer::scan() {
     // Only the rules that return a lexeme set it, just before they return.
     state_.lexeme = std::string_view();
+    state_.nameHash = 0;
     if (finished_) {
         state_.ownText = "EOF";
         return EOF_;
@@ -943,7 +943,8 @@ int Tn_VerilogFlexLexer::token(int type) {
 int Tn_VerilogFlexLexer::identifier() {
     const std::string_view text = keepLexeme();
     state_.escapedIdentifier = false;
-    const KeywordTable::Entry* k = keywords().find(text);
+    state_.nameHash = Tn_Symbol::hashOf(text.data(), text.size());
+    const KeywordTable::Entry* k = keywords().find(text, state_.nameHash);
     if (!k) return IDENTIFIER;
     if (k->since > keywords_) {
         // Only the -95 mode warns: a set chosen by `begin_keywords is meant.

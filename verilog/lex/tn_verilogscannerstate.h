@@ -110,6 +110,9 @@ public:
     std::string_view lexeme;
     std::string ownText;
     std::string_view tokenText() const { return lexeme.data() ? lexeme : std::string_view(ownText); }
+    // Tn_Symbol::hashOf the name just scanned, when the scanner made it (for
+    // its keywords); 0 otherwise.
+    uint64_t nameHash = 0;
     // Text collected for a `define, a comment, a string literal, the
     // arguments of a macro reference.
     std::string defineBuffer;

@@ -51,9 +51,8 @@ TokenRef Tn_VerilogGrammarUtil::lookaheadToken(unsigned int i) {
     return s.token;
 }
 
-void Tn_VerilogGrammarUtil::reserveLookahead(unsigned int i) {
+void Tn_VerilogGrammarUtil::growLookahead(unsigned int i) {
     Lookahead& a = ahead_;
-    if (i <= a.mask + 1 && !a.slots.empty()) return;
     // Grow (a power of two), keeping the tokens ahead in order.
     size_t size = a.slots.empty() ? 8 : a.slots.size();
     while (size < i) size *= 2;
@@ -77,7 +76,8 @@ void Tn_VerilogGrammarUtil::take(Tn_VerilogScannerState& state, int type) {
             s.text.assign(state.lexeme);
         else
             s.text.swap(state.ownText);
-        s.prepared = Tn_Symbol::prepare(s.text.data(), s.text.size());
+        s.prepared = state.nameHash ? Tn_Symbol::prepareHashed(state.nameHash)
+                                    : Tn_Symbol::prepare(s.text.data(), s.text.size());
     }
     if (s.file.get() != state.file.get()) s.file = state.file;
     s.line = state.line;

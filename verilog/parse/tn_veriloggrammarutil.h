@@ -181,7 +181,10 @@ protected:
 
 private:
     // Room for i tokens ahead.
-    void reserveLookahead(unsigned int i);
+    void reserveLookahead(unsigned int i) {
+        if (i > ahead_.mask + 1 || ahead_.slots.empty()) growLookahead(i);
+    }
+    void growLookahead(unsigned int i);
     // Puts the token the scanner has just read behind the tokens ahead.
     void take(Tn_VerilogScannerState& state, int type);
     int nesting_ = 0;
