@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/regex.hpp>
+#include <cassert>
 #include <cctype>
 #include <climits>
 #include <cstdarg>
@@ -168,12 +169,14 @@ std::string printable(unsigned char c) {
 
 // A loop of its own: find_first_not_of looks each character up in chars
 // through a library call, and every macro argument is trimmed.
+// chars: blanks and controls only (below 64), as a mask: a test per character.
 std::string_view trimmedView(std::string_view s, const char* chars) {
-    const auto strip = [chars](char c) {
-        for (const char* p = chars; *p; ++p)
-            if (*p == c) return true;
-        return false;
-    };
+    uint64_t set = 0;
+    for (const char* p = chars; *p; ++p) {
+        assert(static_cast<unsigned char>(*p) < 64);
+        set |= uint64_t(1) << (static_cast<unsigned char>(*p) & 63);
+    }
+    const auto strip = [set](char c) { return static_cast<unsigned char>(c) < 64 && (set >> c & 1); };
     size_t b = 0, e = s.size();
     while (b < e && strip(s[b])) ++b;
     while (e > b && strip(s[e - 1])) --e;
@@ -188,6 +191,14 @@ std::string trimmed(std::string_view s, const char* chars) { return std::string(
 // expansions of heavily macro-driven code run through here for every
 // reference.
 void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals) {
+    // Each actual without the blanks around it (in line: this runs for
+    // every actual of every reference).
+    const auto push = [&inner, &actuals](size_t b, size_t e) {
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (b < e && blank(inner[b])) ++b;
+        while (e > b && blank(inner[e - 1])) --e;
+        actuals.push_back(inner.substr(b, e - b));
+    };
     size_t start = 0;
     int depth = 0;
     bool inString = false;
@@ -205,11 +216,11 @@ void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals
         } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
             --depth;
         } else if (c == ',' && depth == 0) {
-            actuals.push_back(trimmedView(inner.substr(start, i - start), " \t\r\n"));
+            push(start, i);
             start = i + 1;
         }
     }
-    actuals.push_back(trimmedView(inner.substr(start), " \t\r\n"));
+    push(start, inner.size());
 }
 
 // A prepared body with its formal markers replaced by the actuals; the text
