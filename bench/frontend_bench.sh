@@ -5,7 +5,8 @@
 #   scan    tarn tokens -count -f files.f        beside  iverilog -E (its output to /dev/null)
 #   parse   tarn compile -f parse.f              beside  yosys read_verilog -defer
 #           (a two-line top, so elaboration costs nothing next to parsing)
-# and prints min/median/max wall time, peak memory, and the ratios against
+# and prints min/median/max wall time (to the millisecond), peak memory, and
+# the ratios against
 # the targets: scanning at least 2 times iverilog -E (median) and 60 MB/s on
 # the netlist; parsing at least 10 times yosys (median) and 8 times in every
 # run (the slowest Tarn run against the fastest yosys run); memory per line
@@ -84,15 +85,20 @@ printf 'family\tsize\tstep\ttool\tlines\tbytes\trun\tseconds\tcpu_seconds\tpeak_
 measure() {
     local family=$1 size=$2 step=$3 tool=$4 lines=$5 bytes=$6 dir=$7; shift 7
     local i e u s kb
+    # Times from the shell, in thousandths (GNU time gives hundredths, a few
+    # per cent of a quarter-second run); the peak memory from GNU time.
+    local TIMEFORMAT='%3R %3U %3S'
     for ((i = 1; i <= warmup + runs; ++i)); do
-        if ! (cd "$dir" && /usr/bin/time -f '%e %U %S %M' -o "$work/frontend-time.txt" "$@" > /dev/null 2>> "$log"); then
+        if ! { time (cd "$dir" && /usr/bin/time -f '%M' -o "$work/frontend-memory.txt" "$@" > /dev/null 2>> "$log"); } \
+            2> "$work/frontend-time.txt"; then
             echo "frontend_bench: $tool failed on $family $size (see $log)" >&2
             return 1
         fi
         ((i > warmup)) || continue  # a warm-up run: not recorded
-        read -r e u s kb < "$work/frontend-time.txt"
+        read -r e u s < "$work/frontend-time.txt"
+        read -r kb < "$work/frontend-memory.txt"
         printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$family" "$size" "$step" "$tool" "$lines" "$bytes" \
-            "$((i - warmup))" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.2f", u + s}')" "$kb" "$u" "$s" >> "$results"
+            "$((i - warmup))" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN{printf "%.3f", u + s}')" "$kb" "$u" "$s" >> "$results"
     done
 }
 
@@ -149,7 +155,7 @@ END {
     printf "%-8s %8s %-6s %-9s %8s %8s %8s %9s %9s %10s %8s %11s\n", "family", "lines", "step", "tool", "min s", "median", "max s", "peak MB", "MB/100k", "MB/s", "user s", "system s"
     for (i = 1; i <= nk; i++) {
         k = keys[i]
-        printf "%-8s %8d %-6s %-9s %8.2f %8.2f %8.2f %9.1f %9.1f %10.1f %8.2f %5.2f-%-5.2f\n", fam[k], lines[k], step[k], tool[k], tmin(k), tmed(k),
+        printf "%-8s %8d %-6s %-9s %8.3f %8.3f %8.3f %9.1f %9.1f %10.1f %8.3f %5.3f-%-5.3f\n", fam[k], lines[k], step[k], tool[k], tmin(k), tmed(k),
                tmax(k), peak[k] / 1024, peak[k] / 1024 / (lines[k] / 100000), (tmed(k) > 0 ? bytes[k] / 1048576 / tmed(k) : 0),
                umed(k), sysmin(k), sysmax(k)
     }
