@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <boost/regex.hpp>
-#include <cassert>
 #include <cctype>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -167,23 +167,34 @@ std::string printable(unsigned char c) {
     return std::string(1, static_cast<char>(c));
 }
 
-// A loop of its own: find_first_not_of looks each character up in chars
-// through a library call, and every macro argument is trimmed.
-// chars: blanks and controls only (below 64), as a mask: a test per character.
-std::string_view trimmedView(std::string_view s, const char* chars) {
-    uint64_t set = 0;
-    for (const char* p = chars; *p; ++p) {
-        assert(static_cast<unsigned char>(*p) < 64);
-        set |= uint64_t(1) << (static_cast<unsigned char>(*p) & 63);
+// A set of blanks and controls (all below 64) as a mask, made when compiled:
+// trimming tests a character with a shift, where find_first_not_of looks it
+// up through a library call, and every actual of every macro reference is
+// trimmed.
+class CharSet {
+public:
+    constexpr CharSet(const char* chars) {
+        for (; *chars; ++chars) {
+            const unsigned char c = static_cast<unsigned char>(*chars);
+            if (c >= 64) throw std::logic_error("CharSet holds characters below 64 only");
+            mask_ |= uint64_t(1) << c;
+        }
     }
-    const auto strip = [set](char c) { return static_cast<unsigned char>(c) < 64 && (set >> c & 1); };
+    bool has(char c) const { return static_cast<unsigned char>(c) < 64 && (mask_ >> static_cast<unsigned char>(c) & 1); }
+
+private:
+    uint64_t mask_ = 0;
+};
+constexpr CharSet kSpaceTab(" \t"), kBlanks(" \t\r\n"), kLineBlanks(" \t\f\r"), kAllBlanks(" \t\f\r\n");
+
+std::string_view trimmedView(std::string_view s, const CharSet& chars) {
     size_t b = 0, e = s.size();
-    while (b < e && strip(s[b])) ++b;
-    while (e > b && strip(s[e - 1])) --e;
+    while (b < e && chars.has(s[b])) ++b;
+    while (e > b && chars.has(s[e - 1])) --e;
     return s.substr(b, e - b);
 }
 
-std::string trimmed(std::string_view s, const char* chars) { return std::string(trimmedView(s, chars)); }
+std::string trimmed(std::string_view s, const CharSet& chars) { return std::string(trimmedView(s, chars)); }
 
 // The actual arguments of a parameterised macro reference: the text inside
 // the parentheses, split at commas outside nested brackets and strings.
@@ -191,14 +202,6 @@ std::string trimmed(std::string_view s, const char* chars) { return std::string(
 // expansions of heavily macro-driven code run through here for every
 // reference.
 void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals) {
-    // Each actual without the blanks around it (in line: this runs for
-    // every actual of every reference).
-    const auto push = [&inner, &actuals](size_t b, size_t e) {
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-        while (b < e && blank(inner[b])) ++b;
-        while (e > b && blank(inner[e - 1])) --e;
-        actuals.push_back(inner.substr(b, e - b));
-    };
     size_t start = 0;
     int depth = 0;
     bool inString = false;
@@ -216,11 +219,11 @@ void splitActuals(std::string_view inner, std::vector<std::string_view>& actuals
         } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
             --depth;
         } else if (c == ',' && depth == 0) {
-            push(start, i);
+            actuals.push_back(trimmedView(inner.substr(start, i - start), kBlanks));
             start = i + 1;
         }
     }
-    push(start, inner.size());
+    actuals.push_back(trimmedView(inner.substr(start), kBlanks));
 }
 
 // A prepared body with its formal markers replaced by the actuals; the text
@@ -563,7 +566,7 @@ void Tn_VerilogFlexLexer::finishDefine() {
     boost::smatch m;
     if (!boost::regex_match(state_.defineBuffer, m, form)) return;
     const Port_String name(m.str(1));
-    const std::string params = trimmed(m[2].matched ? m.str(2).substr(1, m.length(2) - 2) : std::string(), " \t");
+    const std::string params = trimmed(m[2].matched ? m.str(2).substr(1, m.length(2) - 2) : std::string(), kSpaceTab);
     std::string body = m.str(3);
     body.erase(body.find_last_not_of(" \t\f\r\n") + 1);
 
@@ -641,13 +644,13 @@ void Tn_VerilogFlexLexer::include() {
 // one quoted file name.
 void Tn_VerilogFlexLexer::includeMacro() {
     std::string text = withoutComments(yytext, static_cast<size_t>(yyleng));
-    text = trimmed(text.substr(std::strlen("`include")), " \t\f\r");
+    text = trimmed(text.substr(std::strlen("`include")), kLineBlanks);
     for (int depth = 0;; ++depth) {
         const bool oneReference = text.size() > 1 && text[0] == '`' &&
                                   trailingWord(text.c_str(), static_cast<int>(text.size())).GetLength() ==
                                       static_cast<int>(text.size()) - 1;
         if (!oneReference || depth >= kMaxExpansionDepth) break;
-        text = trimmed(withoutComments(expansion(Port_String(text.substr(1)), std::string_view(), false)), " \t\f\r\n");
+        text = trimmed(withoutComments(expansion(Port_String(text.substr(1)), std::string_view(), false)), kAllBlanks);
     }
     static const boost::regex quoted("\"((?:[^\"\\\\\n]|\\\\.)*)\"");
     boost::smatch m;
@@ -726,7 +729,7 @@ void Tn_VerilogFlexLexer::includeFile(std::string name) {
 Port_String Tn_VerilogFlexLexer::directiveArgument(const char* directive) {
     const size_t skip = 1 + std::strlen(directive);
     const std::string rest = withoutComments(yytext + skip, static_cast<size_t>(yyleng) - skip);
-    const std::string word = trimmed(rest, " \t\f\r");
+    const std::string word = trimmed(rest, kLineBlanks);
     if (word.size() > 1 && word[0] == '`' && trailingWord(word.c_str(), static_cast<int>(word.size())).GetLength() ==
                                                  static_cast<int>(word.size()) - 1) {
         const Port_String name(word.substr(1));
@@ -870,9 +873,9 @@ std::string Tn_VerilogFlexLexer::expansion(const Port_String& name, std::string_
         TN_SCAN_ERROR(IllegalDirectiveUse, name.c_str());
     if (const Tn_VerilogDirectiveState::ParamMacro* macro = d.paramMacro(name)) {
         actuals_.clear();
-        const std::string_view text = trimmedView(args, " \t");
+        const std::string_view text = trimmedView(args, kSpaceTab);
         const std::string_view inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view();
-        if (!trimmedView(inner, " \t\r\n").empty()) splitActuals(inner, actuals_);
+        if (!trimmedView(inner, kBlanks).empty()) splitActuals(inner, actuals_);
         if (static_cast<int>(actuals_.size()) != macro->formals)
             TN_SCAN_ERROR(MacroArgumentCount, name.c_str());
         return substitute(macro->body.str(), actuals_);
