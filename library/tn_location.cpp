@@ -27,10 +27,8 @@ Places& places() {
 // made in source order, so a small table of the lines seen lately finds
 // almost every line again; one it misses is added once more, which costs 8
 // bytes and no wrong place.
-const int kCompactColumnBits = 9;
-const uint32_t kCompactColumnMask = (uint32_t(1) << kCompactColumnBits) - 1;
 // Numbers below this have room in the word; kWide is never a line's word.
-const uint32_t kCompactLines = uint32_t(Tn_Location::kWide >> kCompactColumnBits);
+const uint32_t kCompactLines = uint32_t(Tn_Location::kWide >> Tn_Location::kCompactColumnBits);
 const int kRecentBits = 10;
 
 struct CompactLines {
@@ -39,7 +37,6 @@ struct CompactLines {
         uint64_t word;
         uint32_t number;
     };
-    Recent last = {0, 0};
     Recent recent[size_t(1) << kRecentBits] = {};  // all: word 0, number 0
     bool fullForTest = false;
 };
@@ -51,35 +48,29 @@ CompactLines& compactLines() {
 
 }  // namespace
 
-uint32_t Tn_Location::compact() const {
+uint32_t Tn_Location::compactAny() const {
     if (bits_ == 0) return 0;  // line 0 of the table, whatever the recent lines
     const uint64_t column = bits_ & kColumnMask;
     const bool split = !overflow() && column <= kCompactColumnMask;
     const uint64_t word = split ? bits_ & ~kColumnMask : bits_;
     CompactLines& c = compactLines();
-    // Most places are on the line of the one before.
-    if (word == c.last.word) return c.last.number << kCompactColumnBits | static_cast<uint32_t>(split ? column : 0);
+    if (word == s_lastLine.word) return s_lastLine.number << kCompactColumnBits;  // a whole word's line
     CompactLines::Recent& r = c.recent[(word * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
     uint32_t number = r.number;
     if (r.word != word) {
         if (c.words.size() >= kCompactLines || c.fullForTest) return kWide;
         number = static_cast<uint32_t>(c.words.size());
         c.words.push_back(word);
+        s_lineWords = c.words.data();
+        s_lineCount = static_cast<uint32_t>(c.words.size());
         r.word = word;
         r.number = number;
     }
-    c.last = r;
+    s_lastLine = {r.word, r.number};
     return number << kCompactColumnBits | static_cast<uint32_t>(split ? column : 0);
 }
 
 void Tn_Location::fillCompactLinesForTest(bool full) { compactLines().fullForTest = full; }
-
-Tn_Location Tn_Location::fromCompact(uint32_t c) {
-    const CompactLines& lines = compactLines();
-    const uint32_t number = c >> kCompactColumnBits;
-    if (c == kWide || number >= lines.words.size()) return Tn_Location();
-    return Tn_Location(lines.words[number] | (c & kCompactColumnMask));
-}
 
 uint64_t Tn_Location::packAny(const Tn_Symbol& file, int32_t line, int32_t column) {
     Places& p = places();

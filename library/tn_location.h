@@ -37,9 +37,23 @@ public:
     // A column too large for that is kept in the table with the line; a
     // place that overflows the word keeps its number there. kWide once the
     // table is full: the holder must keep the place itself.
-    uint32_t compact() const;
-    static Tn_Location fromCompact(uint32_t c);
+    // Inline for the common case: most places are on the line of the one
+    // before (nodes are made, and read from libraries, in source order).
+    uint32_t compact() const {
+        const uint64_t column = bits_ & kColumnMask;
+        if (!overflow() && column <= kCompactColumnMask && (bits_ & ~kColumnMask) == s_lastLine.word)
+            return s_lastLine.number << kCompactColumnBits | static_cast<uint32_t>(column);
+        return compactAny();
+    }
+    static Tn_Location fromCompact(uint32_t c) {
+        const uint32_t number = c >> kCompactColumnBits;  // kWide's is never a line's
+        if (number >= s_lineCount) return Tn_Location();
+        return Tn_Location(s_lineWords[number] | (c & kCompactColumnMask));
+    }
     static constexpr uint32_t kWide = 0xFFFFFFFFu;
+    // A compact place: the line's number above a column of kCompactColumnBits.
+    static constexpr int kCompactColumnBits = 9;
+    static constexpr uint32_t kCompactColumnMask = (uint32_t(1) << kCompactColumnBits) - 1;
     // Tests: while set, the table takes no more lines, as when it is full.
     static void fillCompactLinesForTest(bool full);
 
@@ -67,8 +81,20 @@ private:
         return packAny(file, line, column);
     }
     static uint64_t packAny(const Tn_Symbol& file, int32_t line, int32_t column);
+    uint32_t compactAny() const;
     static inline Tn_Symbol s_lastFile;  // no file at first (constant-initialised),
     static inline uint64_t s_lastFileBits = 0;  // whose number is 0
+
+    // The table of lines (tn_location.cpp) as fromCompact reads it: line 0
+    // is no place. The last line compact() made or found.
+    static constexpr uint64_t kNoLineWord = 0;
+    static inline const uint64_t* s_lineWords = &kNoLineWord;
+    static inline uint32_t s_lineCount = 1;
+    struct LastLine {
+        uint64_t word;
+        uint32_t number;
+    };
+    static inline LastLine s_lastLine = {0, 0};
 
     uint64_t bits_ = 0;  // no file, line 0, column 0
 };

@@ -173,8 +173,7 @@ Tn_Node::~Tn_Node() {
     if (loc_ == Tn_Location::kWide) wideLocations().erase(this);
 }
 
-void Tn_Node::setLocation(const Tn_Location& l) {
-    const uint32_t c = l.compact();
+void Tn_Node::setWideLocation(const Tn_Location& l, uint32_t c) {
     if (c == Tn_Location::kWide)
         wideLocations()[this] = l;
     else if (loc_ == Tn_Location::kWide)

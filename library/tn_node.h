@@ -53,7 +53,13 @@ public:
     Tn_Location location() const {
         return loc_ != Tn_Location::kWide ? Tn_Location::fromCompact(loc_) : wideLocationOf(this);
     }
-    void setLocation(const Tn_Location& l);
+    void setLocation(const Tn_Location& l) {
+        const uint32_t c = l.compact();
+        if (c != Tn_Location::kWide && loc_ != Tn_Location::kWide)
+            loc_ = c;
+        else
+            setWideLocation(l, c);
+    }
     // f(Tn_Location&) on the location; a change is kept.
     template <class F>
     void withLocation(F&& f) {
@@ -119,6 +125,8 @@ protected:
 private:
     static Tn_Node* sideChildOf(const Tn_Node* n);
     static Tn_Location wideLocationOf(const Tn_Node* n);
+    // setLocation when the place or the one it replaces is kept beside the node.
+    void setWideLocation(const Tn_Location& l, uint32_t c);
     static uint32_t farRef(const Tn_Node* n);
     static Tn_Node* farNode(uint32_t r);
     // The pool's range: offsets below s_poolSpan pack (0 until reserved).

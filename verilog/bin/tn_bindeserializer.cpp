@@ -101,7 +101,8 @@ private:
         if (static_cast<size_t>(end_ - pos_) >= n) return;
         refill(n);
     }
-    void refill(size_t n) {
+    // Out of line, so that the readers above stay small enough to inline.
+    [[gnu::noinline]] void refill(size_t n) {
         size_t have = static_cast<size_t>(end_ - pos_);
         std::memmove(buffer_, pos_, have);
         // Small units are common: the first read takes a quarter buffer.

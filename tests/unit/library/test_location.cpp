@@ -101,6 +101,18 @@ TEST(Location, CompactPlacesReadBackAsMade) {
     EXPECT_EQ(Tn_Location(f, 40, 3).compact(), a);
     EXPECT_EQ(Tn_Location(f, 40, 300).compact(), b);
     expectPlace(Tn_Location::fromCompact(b), "dir/compact.v", 40, 300);
+    // Runs on one line whose columns cross what the word holds, and the
+    // line before it again: each place, made twice in a row, compacts the
+    // same and reads back as made (the last line is found without a search).
+    const int32_t columns[] = {0, 511, 512, 512, 7, 70000, 70000, 1, 511};
+    for (int32_t line : {41, 41, 40}) {
+        for (int32_t column : columns) {
+            SCOPED_TRACE(std::to_string(line) + ":" + std::to_string(column));
+            const uint32_t c = Tn_Location(f, line, column).compact();
+            EXPECT_EQ(Tn_Location(f, line, column).compact(), c);
+            expectPlace(Tn_Location::fromCompact(c), "dir/compact.v", line, column);
+        }
+    }
 }
 
 // No place is 0 however the recent lines fill the small table that finds
