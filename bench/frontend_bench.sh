@@ -6,12 +6,11 @@
 #   parse   tarn compile -f parse.f              beside  yosys read_verilog -defer
 #           (a two-line top, so elaboration costs nothing next to parsing)
 # and prints min/median/max wall time (to the millisecond), peak memory, and
-# the ratios against
-# the targets: scanning at least 2 times iverilog -E (median) and 60 MB/s on
-# the netlist; parsing at least 10 times yosys (median) and 8 times in every
-# run (the slowest Tarn run against the fastest yosys run); memory per line
-# at most 1/8 of yosys's; time per line from the small size to the large
-# within 10% (linear). Beside wall time it prints the median user time and
+# the ratios against the targets: scanning at least 2 times iverilog -E
+# (median) and 60 MB/s on the netlist; parsing at least 10 times yosys
+# (median) and 8 times in every run (the slowest Tarn run against the
+# fastest yosys run); memory per line at most 1/8 of yosys's; time per line
+# from the small size to the large within 10% (linear). Beside wall time it prints the median user time and
 # the range of system time: on our virtual machines the spread between runs
 # of one input is system time (the host backing fresh memory; the same
 # number of page faults each run), while user time stays within a few %.

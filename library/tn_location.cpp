@@ -33,11 +33,7 @@ const int kRecentBits = 10;
 
 struct CompactLines {
     std::vector<uint64_t> words = std::vector<uint64_t>(1);  // 0: no place
-    struct Recent {
-        uint64_t word;
-        uint32_t number;
-    };
-    Recent recent[size_t(1) << kRecentBits] = {};  // all: word 0, number 0
+    Tn_Location::CompactLine recent[size_t(1) << kRecentBits] = {};  // all: word 0, number 0
     bool fullForTest = false;
 };
 
@@ -55,7 +51,7 @@ uint32_t Tn_Location::compactAny() const {
     const uint64_t word = split ? bits_ & ~kColumnMask : bits_;
     CompactLines& c = compactLines();
     if (word == s_lastLine.word) return s_lastLine.number << kCompactColumnBits;  // a whole word's line
-    CompactLines::Recent& r = c.recent[(word * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    Tn_Location::CompactLine& r = c.recent[(word * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
     uint32_t number = r.number;
     if (r.word != word) {
         if (c.words.size() >= kCompactLines || c.fullForTest) return kWide;
@@ -66,7 +62,7 @@ uint32_t Tn_Location::compactAny() const {
         r.word = word;
         r.number = number;
     }
-    s_lastLine = {r.word, r.number};
+    s_lastLine = r;
     return number << kCompactColumnBits | static_cast<uint32_t>(split ? column : 0);
 }
 

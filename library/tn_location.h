@@ -54,6 +54,11 @@ public:
     // A compact place: the line's number above a column of kCompactColumnBits.
     static constexpr int kCompactColumnBits = 9;
     static constexpr uint32_t kCompactColumnMask = (uint32_t(1) << kCompactColumnBits) - 1;
+    // A line of the table of compact places: its word and its number.
+    struct CompactLine {
+        uint64_t word;
+        uint32_t number;
+    };
     // Tests: while set, the table takes no more lines, as when it is full.
     static void fillCompactLinesForTest(bool full);
 
@@ -90,11 +95,7 @@ private:
     static constexpr uint64_t kNoLineWord = 0;
     static inline const uint64_t* s_lineWords = &kNoLineWord;
     static inline uint32_t s_lineCount = 1;
-    struct LastLine {
-        uint64_t word;
-        uint32_t number;
-    };
-    static inline LastLine s_lastLine = {0, 0};
+    static inline CompactLine s_lastLine = {0, 0};
 
     uint64_t bits_ = 0;  // no file, line 0, column 0
 };

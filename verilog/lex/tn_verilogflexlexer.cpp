@@ -66,7 +66,6 @@ public:
             if (e.text.size() == text.size() && Tn_TextHash::same(e.text.data(), text.data(), text.size())) return &e;
         }
     }
-    const Entry* find(std::string_view text) const { return find(text, Tn_Symbol::hashOf(text.data(), text.size())); }
 
 private:
     static constexpr size_t kSlots = 512;  // a power of two, well above the 137 entries
@@ -82,6 +81,13 @@ private:
 const KeywordTable& keywords() {
     static const KeywordTable table;
     return table;
+}
+
+// The keyword entry of a name (or, for "$..." names, the timing check),
+// hashing the name once: the hash goes on with the token for interning.
+const KeywordTable::Entry* keywordOf(std::string_view name, uint64_t& hash) {
+    hash = Tn_Symbol::hashOf(name.data(), name.size());
+    return keywords().find(name, hash);
 }
 
 // Small files get a buffer of their size.
@@ -955,10 +961,8 @@ int Tn_VerilogFlexLexer::token(int type) {
 }
 
 int Tn_VerilogFlexLexer::identifier() {
-    const std::string_view text = keepLexeme();
     state_.escapedIdentifier = false;
-    state_.nameHash = Tn_Symbol::hashOf(text.data(), text.size());
-    const KeywordTable::Entry* k = keywords().find(text, state_.nameHash);
+    const KeywordTable::Entry* k = keywordOf(keepLexeme(), state_.nameHash);
     if (!k) return IDENTIFIER;
     if (k->since > keywords_) {
         // Only the -95 mode warns: a set chosen by `begin_keywords is meant.
@@ -971,7 +975,7 @@ int Tn_VerilogFlexLexer::identifier() {
 }
 
 int Tn_VerilogFlexLexer::systemIdentifier() {
-    const KeywordTable::Entry* k = keywords().find(keepLexeme());
+    const KeywordTable::Entry* k = keywordOf(keepLexeme(), state_.nameHash);
     return k ? k->type : int(SYSTEM_IDENTIFIER);
 }
 
